@@ -1,0 +1,125 @@
+#include "server/Server.h"
+
+#include "core/Log.h"
+#include "platform/wire/EventStream.h"
+#include "server/http/HttpFront.h"
+#include "server/relay/Relay.h"
+
+#include <event2/event.h>
+
+#include <csignal>
+
+namespace spotkick::server {
+namespace {
+
+/// Servicing the relay on a beat costs a third of the processor time of servicing it for each datagram.
+constexpr timeval kBusyBeat{.tv_sec = 0, .tv_usec = 1000};
+constexpr timeval kIdleBeat{.tv_sec = 0, .tv_usec = 20000};
+
+/// A port that is free for TCP may be taken for UDP.
+constexpr int kTriesForAFreePort = 20;
+
+using Event = std::unique_ptr<event, decltype(&event_free)>;
+
+event_base* createEventLoop() {
+    event_set_log_callback([](int, const char* line) { log::info("libevent: {}", line); });
+    const std::unique_ptr<event_config, decltype(&event_config_free)> config(event_config_new(), event_config_free);
+    event_config_set_flag(config.get(), EVENT_BASE_FLAG_PRECISE_TIMER);
+    event_base* loop = event_base_new_with_config(config.get());
+    if (!loop)
+        throw std::runtime_error("cannot make an event loop");
+    return loop;
+}
+
+Event raiseFlagOn(event_base& events, int signal, bool& flag) {
+    const auto raise = [](evutil_socket_t, short, void* raised) { *static_cast<bool*>(raised) = true; };
+    Event handler(evsignal_new(&events, signal, raise, &flag), event_free);
+    event_add(handler.get(), nullptr);
+    return handler;
+}
+
+class MatchJournal : public MatchObserver {
+    void matchStarted(const RoomReport& room, const RoomPlayer& player) override {
+        log::info("{} started the match in room {}", player.uid, room.id);
+    }
+    void matchOver(const RoomReport& room) override { log::info("the match in room {} is over", room.id); }
+    void playerLeft(const RoomReport& room, const RoomPlayer& player) override {
+        log::info("{} left room {}", player.uid, room.id);
+    }
+};
+
+} // namespace
+
+Server::Server(const ServerOptions& options)
+    : host(options.host),
+      state(options.dataFolder, options.clock, options.seed),
+      events(createEventLoop(), event_base_free),
+      matches(std::make_unique<MatchJournal>()) {
+    // Writing to a reader who has gone must be an error, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    for (int tries = 1; !relay; ++tries) {
+        try {
+            listen(options.port);
+        } catch (const std::runtime_error&) {
+            if (options.port != 0 || tries == kTriesForAFreePort)
+                throw;
+        }
+    }
+}
+
+Server::~Server() = default;
+
+void Server::listen(int port) {
+    http = std::make_unique<HttpFront>(*events, state, host, port);
+    const auto doorman = [this](std::string_view token) { return state.tokens().verify(kRelayToken, token); };
+    relay = std::make_unique<Relay>(host, http->port(), doorman, *matches);
+}
+
+int Server::port() const {
+    return http->port();
+}
+
+std::string Server::url() const {
+    return fmt::format("http://{}:{}", host, port());
+}
+
+std::size_t Server::liveStreamCount() const {
+    return http->streams().count();
+}
+
+void Server::run(const std::function<void()>& onReady) {
+    bool isStopping = false;
+    const Event onTerminate = raiseFlagOn(*events, SIGTERM, isStopping);
+    const Event onInterrupt = raiseFlagOn(*events, SIGINT, isStopping);
+    onReady();
+
+    while (!isStopping) {
+        event_base_loopexit(events.get(), relay->isIdle() ? &kIdleBeat : &kBusyBeat);
+        event_base_dispatch(events.get());
+        tick();
+    }
+}
+
+void Server::poll() {
+    event_base_loop(events.get(), EVLOOP_NONBLOCK);
+    tick();
+}
+
+void Server::tick() {
+    try {
+        relay->service();
+
+        const std::time_t second = std::time(nullptr);
+        const std::time_t before = std::exchange(lastTickSecond, second);
+        if (second == before)
+            return;
+        const bool isKeepAliveDue = second / platform::kKeepAliveSeconds != before / platform::kKeepAliveSeconds;
+        if (state.reloadSettings() || isKeepAliveDue)
+            http->streams().keepAlive();
+    } catch (const std::exception& fault) {
+        log::error("Server tick failed: {}", fault.what());
+    }
+}
+
+} // namespace spotkick::server

@@ -1,0 +1,48 @@
+#include "server/auth/Tokens.h"
+
+#include "core/Files.h"
+#include "server/auth/Crypto.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace spotkick::server {
+namespace {
+
+/// Cuts off what follows the last dot and returns it.
+std::string_view takeLast(std::string_view& token) {
+    const std::size_t dot = token.rfind('.');
+    const std::string_view last = token.substr(dot + 1);
+    token = token.substr(0, dot);
+    return last;
+}
+
+} // namespace
+
+Tokens::Tokens(const std::string& keyFile, Clock clock) : key(readFile(keyFile).value_or("")), clock(std::move(clock)) {
+    if (!key.empty())
+        return;
+    key = randomSecret();
+    if (!replaceFile(keyFile, key, FileAccess::OwnerOnly))
+        throw std::runtime_error("cannot write " + keyFile);
+}
+
+std::string Tokens::issue(const TokenKind& kind, std::string_view uid) const {
+    const std::string claim = fmt::format("{}.{}.{}", kind.name, uid, clock() + kind.lifeSeconds);
+    return claim + '.' + sign(key, claim);
+}
+
+std::optional<std::string> Tokens::verify(const TokenKind& kind, std::string_view token) const {
+    const std::string_view signature = takeLast(token);
+    if (!secretsEqual(signature, sign(key, token)))
+        return std::nullopt;
+
+    const int expiry = std::stoi(std::string(takeLast(token)));
+    const std::string_view uid = takeLast(token);
+    if (token != kind.name || clock() >= expiry)
+        return std::nullopt;
+    return std::string(uid);
+}
+
+} // namespace spotkick::server

@@ -1,0 +1,72 @@
+#include "server/functions/Call.h"
+
+#include "core/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace spotkick::server {
+namespace {
+
+constexpr std::size_t kMaxIdLength = 128;
+
+void requireField(bool isSound, std::string_view name) {
+    if (!isSound)
+        throw Refusal{refuse(fmt::format("missing or bad field: {}", name))};
+}
+
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= 0x7F && character <= 0x9F);
+}
+
+bool needsTwoUnits(char32_t character) {
+    return character > 0xFFFF;
+}
+
+} // namespace
+
+Call::Call(Backend& backend, std::string uid, platform::Form form)
+    : host(backend), caller(std::move(uid)), form(std::move(form)), time(backend.now()), transaction(backend.store()) {}
+
+bool Call::has(std::string_view name) const {
+    const std::string* value = platform::findField(form, name);
+    return value && !value->empty();
+}
+
+int Call::integer(std::string_view name, int min, int max) const {
+    const std::string_view digits = field(name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
+    requireField(error == std::errc{} && end == digits.end() && value >= min && value <= max, name);
+    return value;
+}
+
+bool Call::flag(std::string_view name) const {
+    return integer(name, 0, 1) == 1;
+}
+
+const std::string& Call::text(std::string_view name, std::size_t minLength, std::size_t maxLength) const {
+    const std::u32string characters = decodeUtf8(field(name));
+    const std::size_t length = characters.size() + std::ranges::count_if(characters, needsTwoUnits);
+    requireField(length >= minLength && length <= maxLength && std::ranges::none_of(characters, isControl), name);
+    return field(name);
+}
+
+const std::string& Call::id(std::string_view name) const {
+    requireField(isId(field(name)), name);
+    return field(name);
+}
+
+const std::string& Call::field(std::string_view name) const {
+    const std::string* value = platform::findField(form, name);
+    requireField(value != nullptr, name);
+    return *value;
+}
+
+bool isId(std::string_view text) {
+    return !text.empty() && text.size() <= kMaxIdLength && std::ranges::all_of(text, [](unsigned char c) {
+        return c < 0x80 && (std::isalnum(c) || c == '-' || c == '_');
+    });
+}
+
+} // namespace spotkick::server

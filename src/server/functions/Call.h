@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/wire/Form.h"
+#include "server/Backend.h"
+#include "server/functions/Reply.h"
+#include "server/store/Transaction.h"
+
+namespace spotkick::server {
+
+/// One call of a function: who calls, with which fields, at what time, and the transaction that it works in.
+/// The field readers refuse the call when a field is missing, malformed or out of range.
+class Call {
+public:
+    Call(Backend& backend, std::string uid, platform::Form form);
+
+    /// Whom the token names; empty in a public function.
+    const std::string& uid() const { return caller; }
+    /// UNIX seconds, the same throughout the call.
+    int now() const { return time; }
+    Transaction& store() { return transaction; }
+    Backend& backend() { return host; }
+    const Settings& settings() const { return host.settings(); }
+    Random& random() { return host.random(); }
+    bool isAdministrator() const { return settings().administrators.contains(caller); }
+
+    bool has(std::string_view name) const;
+    /// From `min` to `max`, both included.
+    int integer(std::string_view name, int min, int max) const;
+    /// "1" or "0".
+    bool flag(std::string_view name) const;
+    /// One line of text, without control characters. Lengths are in UTF-16 units, as the game counts them.
+    const std::string& text(std::string_view name, std::size_t minLength, std::size_t maxLength) const;
+    /// Letters, digits, "-" and "_" only, and so safe as a piece of a path.
+    const std::string& id(std::string_view name) const;
+
+private:
+    const std::string& field(std::string_view name) const;
+
+    Backend& host;
+    std::string caller;
+    platform::Form form;
+    int time;
+    Transaction transaction;
+};
+
+/// Whether `Call::id` would accept the text.
+bool isId(std::string_view text);
+
+} // namespace spotkick::server

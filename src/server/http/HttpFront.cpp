@@ -1,0 +1,115 @@
+#include "server/http/HttpFront.h"
+
+#include "core/Log.h"
+#include "server/auth/SignIn.h"
+#include "server/functions/Call.h"
+#include "server/functions/FunctionTable.h"
+#include "server/http/HostedFiles.h"
+
+#include <event2/http.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+#include <cstring>
+
+namespace spotkick::server {
+namespace {
+
+constexpr int kMaxHeaderBytes = 8 * 1024;
+constexpr int kMaxBodyBytes = 64 * 1024;
+constexpr int kIdleSeconds = 120;
+
+constexpr Function kSignIns[] = {
+    {"anonymous", signInAnonymously, Access::Public},
+    {"custom", signInWithCustomToken, Access::Public},
+    {"refresh", refreshSignIn, Access::Public},
+    {"relay", issueRelayToken},
+};
+
+/// Sends small writes at once, on every connection that the socket accepts. Returns its port.
+int tuneListener(evutil_socket_t socket) {
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::listen(socket, SOMAXCONN);
+
+    sockaddr_in6 address{};
+    socklen_t size = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin6_port);
+}
+
+} // namespace
+
+HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port)
+    : backend(backend), http(evhttp_new(&events), evhttp_free), liveStreams(backend) {
+    evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
+    evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
+    evhttp_set_max_body_size(http.get(), kMaxBodyBytes);
+    evhttp_set_timeout(http.get(), kIdleSeconds);
+    evhttp_set_gencb(
+        http.get(),
+        [](evhttp_request* request, void* self) { static_cast<HttpFront*>(self)->handle(HttpExchange(request)); },
+        this);
+
+    errno = EADDRNOTAVAIL;
+    auto* listener = evhttp_bind_socket_with_handle(http.get(), address.c_str(), static_cast<ev_uint16_t>(port));
+    if (!listener)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, std::strerror(errno)));
+    boundPort = tuneListener(evhttp_bound_socket_get_fd(listener));
+}
+
+void HttpFront::handle(HttpExchange exchange) {
+    try {
+        if (exchange.isPost())
+            post(exchange, exchange.path());
+        else
+            get(exchange, exchange.path());
+    } catch (const std::exception& fault) {
+        log::error("HttpFront request failed: {}", fault.what());
+        exchange.fail(status::kServerError);
+    }
+}
+
+void HttpFront::post(HttpExchange& exchange, const std::vector<std::string>& path) {
+    if (path.size() == 2 && path[0] == "auth")
+        for (const Function& signIn : kSignIns)
+            if (signIn.name == path[1])
+                return call(exchange, signIn, status::kUnauthorized);
+    if (path.size() == 3 && path[0] == "functions")
+        if (const Function* function = findFunction(path[1], path[2]))
+            return call(exchange, *function, status::kOk);
+    exchange.fail(status::kNotFound);
+}
+
+void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path) {
+    if (path.size() != 3)
+        return exchange.fail(status::kNotFound);
+    if (path[0].starts_with("AssetBundles_") && path[1] == "Android")
+        return serveBundle(exchange, path[2]);
+    if (path[0] == "News" && path[1] == "Images")
+        return serveNewsImage(exchange, backend, path[2]);
+    if (path[0] != "db" || (path[1] != "users" && path[1] != "clubs") || !isId(path[2]))
+        return exchange.fail(status::kNotFound);
+
+    if (const auto uid = callerOf(exchange))
+        liveStreams.open(exchange, *uid, path[1] + '/' + path[2]);
+    else
+        exchange.fail(status::kUnauthorized);
+}
+
+void HttpFront::call(HttpExchange& exchange, const Function& function, int statusOfRefusal) {
+    const auto uid = function.access == Access::Public ? "" : callerOf(exchange);
+    if (!uid)
+        return exchange.fail(status::kUnauthorized);
+
+    auto form = platform::decodeForm(exchange.body());
+    const auto work = [&function](Call& call) { return invoke(function, call); };
+    const Reply reply = form ? backend.run(*uid, work, std::move(*form)) : refuse("malformed form");
+    exchange.answer(reply.isRefusal() ? statusOfRefusal : status::kOk, reply.body.dump());
+}
+
+std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {
+    return backend.tokens().verify(kIdToken, exchange.bearerToken());
+}
+
+} // namespace spotkick::server

@@ -1,0 +1,241 @@
+#include "server/relay/Relay.h"
+
+#include "platform/wire/RoomFilter.h"
+#include "server/auth/Crypto.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace spotkick::server {
+
+using namespace platform;
+
+namespace {
+
+constexpr auto kRegion = "local";
+
+/// ENet ignores a caller that it has no slot for; the spare slots let us say that the relay is full.
+constexpr std::size_t kMaxPeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+constexpr std::size_t kMaxSessions = 4000;
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
+
+constexpr int kMaxRoomPlayers = 8;
+constexpr std::size_t kMaxRoomNameBytes = 128;
+
+constexpr enet_uint32 kSweepIntervalMs = 1000;
+constexpr enet_uint32 kHelloTimeoutMs = 10000;
+/// A match sends about a thousandth of this. The limit bounds what one player can pile up for a slow rival.
+constexpr std::size_t kMaxBytesPerSweep = 512 * 1024;
+
+} // namespace
+
+Relay::Relay(const std::string& address, int port, Doorman doorman, MatchObserver& observer)
+    : doorman(std::move(doorman)), observer(observer) {
+    ENetAddress bound{.host = 0, .port = static_cast<enet_uint16>(port)};
+    if (enet_address_set_host(&bound, address.c_str()) != 0)
+        throw std::runtime_error(fmt::format("{} has no IPv4 address", address));
+    host = createRelayHost(&bound, kMaxPeers);
+    if (!host)
+        throw std::runtime_error(fmt::format("cannot listen on UDP {}:{}: {}", address, port, std::strerror(errno)));
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+}
+
+Relay::~Relay() {
+    // The observer is not told: nobody loses a match because the server stopped.
+    for (const auto& [peer, session] : sessions)
+        enet_peer_disconnect_now(peer, static_cast<enet_uint32>(RelayRefusal::None));
+}
+
+void Relay::service() {
+    // One pass over the socket and the peers for all events, not one for each.
+    enet_host_service(host.get(), nullptr, 0);
+    ENetEvent event;
+    while (enet_host_check_events(host.get(), &event) > 0)
+        dispatch(event);
+
+    if (enet_time_get() - lastSweepTime >= kSweepIntervalMs)
+        sweep();
+    enet_host_flush(host.get());
+}
+
+void Relay::dispatch(const ENetEvent& event) {
+    const RelayPacket packet(event.packet);
+    const auto known = sessions.find(event.peer);
+
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        if (known != sessions.end())
+            receive(known->second, *packet);
+        return;
+    }
+    if (known != sessions.end())
+        forget(known->second);
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        configureRelayPeer(*event.peer);
+        Session& session = sessions[event.peer] = {.peer = event.peer, .connectTime = enet_time_get()};
+        if (sessions.size() > kMaxSessions)
+            hangUp(session, RelayRefusal::Full);
+    }
+}
+
+void Relay::receive(Session& session, const ENetPacket& packet) {
+    auto request = decodeRequest({packet.data, packet.dataLength});
+    session.bytesSinceSweep += packet.dataLength;
+    if (!request || !isAllowed(session, *request) || session.bytesSinceSweep > kMaxBytesPerSweep)
+        return hangUp(session, RelayRefusal::BrokeProtocol);
+
+    session.lastDelivery = (packet.flags & ENET_PACKET_FLAG_RELIABLE) != 0 ? Delivery::Reliable : Delivery::Unreliable;
+    std::visit([this, &session](auto& message) { this->handle(session, std::move(message)); }, *request);
+}
+
+bool Relay::isAllowed(const Session& session, const RelayRequest& request) {
+    if (std::holds_alternative<request::Hello>(request))
+        return session.stage == Stage::Stranger;
+    if (std::holds_alternative<request::ListRegions>(request) || std::holds_alternative<request::Ping>(request))
+        return session.stage != Stage::Stranger;
+    if (std::holds_alternative<request::EnterRegion>(request))
+        return session.stage == Stage::AtNameServer;
+    if (std::holds_alternative<request::FindFriends>(request))
+        return session.stage == Stage::InRegion;
+    if (std::holds_alternative<request::CreateRoom>(request) || std::holds_alternative<request::JoinRoom>(request) ||
+        std::holds_alternative<request::JoinRandomRoom>(request))
+        return session.stage == Stage::InRegion && !session.room;
+
+    const auto* event = std::get_if<request::RaiseEvent>(&request);
+    return session.room && (!event || event->code < kFirstRelayEvent);
+}
+
+void Relay::sweep() {
+    lastSweepTime = enet_time_get();
+    for (auto next = sessions.begin(); next != sessions.end();) {
+        Session& session = (next++)->second;
+        session.bytesSinceSweep = 0;
+        const bool loiters = session.stage == Stage::Stranger && lastSweepTime - session.connectTime > kHelloTimeoutMs;
+        if (loiters || hasTimedOut(*session.peer))
+            hangUp(session, RelayRefusal::TimedOut);
+    }
+}
+
+void Relay::hangUp(Session& session, RelayRefusal reason) {
+    enet_peer_disconnect(session.peer, static_cast<enet_uint32>(reason));
+    forget(session);
+}
+
+void Relay::forget(Session& session) {
+    if (session.room)
+        leaveRoom(session, {.becomeInactive = true});
+    if (session.stage == Stage::InRegion)
+        onlineUids.erase(onlineUids.find(session.uid));
+    ENetPeer* const peer = session.peer;
+    sessions.erase(peer);
+}
+
+void Relay::handle(Session& session, const request::Hello& hello) {
+    auto uid = doorman(hello.token);
+    if (!uid)
+        return hangUp(session, RelayRefusal::BadToken);
+    session.stage = Stage::AtNameServer;
+    session.uid = std::move(*uid);
+    session.application = hello.appId + '\n' + hello.appVersion;
+    reply(session, notice::Welcome{enet_time_get()});
+}
+
+void Relay::handle(Session& session, request::ListRegions) {
+    reply(session, notice::Regions{{kRegion}});
+}
+
+void Relay::handle(Session& session, request::Ping) {
+    reply(session, notice::Pong{});
+}
+
+void Relay::handle(Session& session, const request::EnterRegion& region) {
+    if (region.code != kRegion)
+        return hangUp(session, RelayRefusal::BrokeProtocol);
+    session.stage = Stage::InRegion;
+    onlineUids.insert(session.uid);
+    reply(session, notice::RegionEntered{});
+}
+
+void Relay::handle(Session& session, request::CreateRoom request) {
+    if (request.name.empty() || request.name.size() > kMaxRoomNameBytes || request.options.maxPlayers < 1 ||
+        request.options.maxPlayers > kMaxRoomPlayers)
+        return reply(session, notice::RoomRefused{"bad room name or size"});
+
+    const auto [entry, isNew] =
+        rooms.try_emplace({session.application, request.name}, request.name, std::move(request.options), observer);
+    if (!isNew && !request.joinIfExists)
+        return reply(session, notice::RoomRefused{"a room of that name exists"});
+    enter(session, entry->second);
+}
+
+void Relay::handle(Session& session, const request::JoinRoom& request) {
+    const auto entry = rooms.find({session.application, request.name});
+    if (entry == rooms.end())
+        return reply(session, notice::RoomRefused{"no such room"});
+    enter(session, entry->second);
+}
+
+void Relay::handle(Session& session, const request::JoinRandomRoom& request) {
+    const auto filter = RoomFilter::parse(request.filter);
+    if (!filter)
+        return reply(session, notice::RoomRefused{"bad filter"});
+
+    std::vector<Room*> matches;
+    for (auto& [key, room] : rooms) {
+        const RoomOptions& listed = room.options();
+        if (listed.isVisible && room.admits(session.uid) && key.first == session.application &&
+            listed.lobby == request.lobby && listed.maxPlayers == request.maxPlayers &&
+            filter->matches(listed.properties))
+            matches.push_back(&room);
+    }
+    if (matches.empty())
+        return reply(session, notice::RoomRefused{"no room matches"});
+    enter(session, *matches[randomBelow(matches.size())]);
+}
+
+void Relay::handle(Session& session, request::LeaveRoom request) {
+    leaveRoom(session, request);
+    reply(session, notice::RoomLeft{});
+}
+
+void Relay::handle(Session& session, request::SetRoomAccess access) {
+    session.room->setAccess(access);
+}
+
+void Relay::handle(Session& session, request::SetPlayerProperties request) {
+    session.room->setProperties(session.player, std::move(request.properties));
+}
+
+void Relay::handle(Session& session, const request::FindFriends& request) {
+    notice::FriendsOnline answer;
+    for (const std::string& uid : request.userIds)
+        answer.flags.push_back(onlineUids.contains(uid) ? 1 : 0);
+    reply(session, answer);
+}
+
+void Relay::handle(Session& session, request::RaiseEvent event) {
+    session.room->raiseEvent(session.player, std::move(event), session.lastDelivery);
+}
+
+void Relay::reply(Session& session, const RelayNotice& notice) {
+    sendRelayMessage(*session.peer, encodeNotice(notice));
+}
+
+void Relay::enter(Session& session, Room& room) {
+    if (!room.admits(session.uid))
+        return reply(session, notice::RoomRefused{"the room is full or closed"});
+    session.room = &room;
+    session.player = room.join(*session.peer, session.uid);
+}
+
+void Relay::leaveRoom(Session& session, request::LeaveRoom how) {
+    Room& room = *std::exchange(session.room, nullptr);
+    room.leave(session.player, how.becomeInactive);
+    if (room.isEmpty())
+        rooms.erase({session.application, room.name()});
+}
+
+} // namespace spotkick::server

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "server/store/DocumentText.h"
+#include "server/store/Store.h"
+
+#include <any>
+#include <functional>
+#include <map>
+
+namespace spotkick::server {
+
+/// One call's view of the store, as records. Nothing reaches the store before `commit`; dropping it undoes all.
+/// A path is read as one type throughout a transaction, and its record stays where it is until the end.
+class Transaction {
+public:
+    explicit Transaction(Store& store) : store(store) {}
+
+    /// The record at `path`, new if there is none. It is written back at the commit if it has changed.
+    template <class T>
+    T& edit(const std::string& path) {
+        Entry& entry = load(path);
+        T& record = recordOf<T>(entry);
+        if (!entry.exists)
+            record = T{};
+        entry.exists = true;
+        entry.toText = [&record] { return toDocumentText(record); };
+        return record;
+    }
+
+    /// The record at `path` for reading, or null. Cheaper than `edit`, whose changes it sees.
+    template <class T>
+    const T* peek(const std::string& path) {
+        Entry& entry = load(path);
+        return entry.exists ? &recordOf<T>(entry) : nullptr;
+    }
+
+    bool exists(const std::string& path) { return load(path).exists; }
+    void remove(const std::string& path) { load(path).exists = false; }
+
+    /// The paths that start with `prefix`, in order.
+    std::vector<std::string> list(const std::string& prefix);
+
+    /// Returns what was changed.
+    std::vector<Document> commit();
+
+private:
+    struct Entry {
+        std::optional<std::string> storedText;
+        bool exists = storedText.has_value();
+        std::any record{};
+        /// Set once the record has been handed out for editing.
+        std::function<std::string()> toText{};
+    };
+
+    Entry& load(const std::string& path);
+
+    template <class T>
+    static T& recordOf(Entry& entry) {
+        if (!entry.record.has_value()) {
+            T& record = entry.record.emplace<T>();
+            if (entry.exists)
+                fromDocumentText(*entry.storedText, record);
+        }
+        return std::any_cast<T&>(entry.record);
+    }
+
+    Store& store;
+    std::map<std::string, Entry> entries;
+};
+
+} // namespace spotkick::server
