@@ -50,7 +50,7 @@ struct RelayEvent {
 enum class Delivery { Reliable, Unreliable };
 
 /// Why the relay hung up.
-enum class RelayRefusal : std::uint32_t { None, BadToken, BrokeProtocol, Full, TimedOut };
+enum class RelayRefusal : std::uint32_t { BadToken = 1, BrokeProtocol, Full, TimedOut, Stopping };
 
 /// What a client sends. A message is its index in the variant as one byte, then its fields, little-endian.
 namespace request {

@@ -47,7 +47,7 @@ Relay::Relay(const std::string& address, int port, Doorman doorman, MatchObserve
 Relay::~Relay() {
     // The observer is not told: nobody loses a match because the server stopped.
     for (const auto& [peer, session] : sessions)
-        enet_peer_disconnect_now(peer, static_cast<enet_uint32>(RelayRefusal::None));
+        enet_peer_disconnect_now(peer, static_cast<enet_uint32>(RelayRefusal::Stopping));
 }
 
 void Relay::service() {

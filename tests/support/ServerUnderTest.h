@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Signal.h"
+#include "tests/support/TempFolder.h"
+
+namespace spotkick::test {
+
+/// A real server on a free loopback port with a data folder of its own, and the loop in which tests wait for it.
+class ServerUnderTest {
+public:
+    virtual ~ServerUnderTest() = default;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    const std::string& dataFolder() const { return data.path(); }
+
+    /// Gives the server and each client a turn. Never waits.
+    virtual void poll() { onPoll.emit(); }
+
+    /// Polls until the condition holds. Throws, which fails the test, when it does not within half a minute.
+    void waitUntil(const std::function<bool()>& condition);
+
+    /// Clients connect their own polling to it.
+    Signal<> onPoll;
+
+protected:
+    /// 0 until the first start; a restart takes the same one.
+    int port = 0;
+
+private:
+    TempFolder data;
+};
+
+} // namespace spotkick::test
