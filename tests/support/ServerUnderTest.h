@@ -10,7 +10,8 @@ class ServerUnderTest {
 public:
     virtual ~ServerUnderTest() = default;
 
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int port() const { return boundPort; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(boundPort); }
     const std::string& dataFolder() const { return data.path(); }
 
     /// Gives the server and each client a turn. Never waits.
@@ -24,7 +25,7 @@ public:
 
 protected:
     /// 0 until the first start; a restart takes the same one.
-    int port = 0;
+    int boundPort = 0;
 
 private:
     TempFolder data;

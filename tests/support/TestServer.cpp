@@ -12,9 +12,9 @@ void TestServer::poll() {
 }
 
 void TestServer::start() {
-    running = std::make_unique<server::Server>(
-        server::ServerOptions{.dataFolder = dataFolder(), .port = port, .clock = [this] { return time; }, .seed = 1});
-    port = running->port();
+    running = std::make_unique<server::Server>(server::ServerOptions{
+        .dataFolder = dataFolder(), .port = boundPort, .clock = [this] { return time; }, .seed = 1});
+    boundPort = running->port();
 }
 
 void TestServer::edit(const std::string& uid, const std::function<void(server::Call&)>& change) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace spotkick::test {
+
+/// A loopback socket to a server's port, for saying what no real client would.
+class RawSocket {
+public:
+    enum class Kind { Tcp, Udp };
+
+    RawSocket(Kind kind, int port);
+    RawSocket(const RawSocket&) = delete;
+    RawSocket& operator=(const RawSocket&) = delete;
+    ~RawSocket();
+
+    void send(std::string_view bytes) const;
+
+    /// What has arrived since the last call. Never waits.
+    std::string receive() const;
+
+    int descriptor() const { return socket; }
+
+private:
+    int socket;
+};
+
+} // namespace spotkick::test
