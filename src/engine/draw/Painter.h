@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Transform.h"
+#include "engine/draw/TextureCache.h"
+
+#include <span>
+
+namespace spotkick {
+
+class GlyphAtlas;
+class Node;
+class Stage;
+
+/// A corner of a triangle, in the space of the node being drawn. `uv` runs from (0, 0) at the picture's lower left.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
+/// Draws the scene tree, gathering the triangles that share a texture into one call.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+
+    void drawStage(const Stage& stage);
+
+    /// Whether what follows adds light instead of covering.
+    bool additive = false;
+
+    /// Takes a picture, or plain colour for none, for what follows. `unitsPerTexel` is how large it will be drawn.
+    void use(const PictureRef& picture, float unitsPerTexel = 1, PictureVariant variant = PictureVariant::Plain);
+    void use(const Texture& texture);
+    void quad(const Rect& area, const Rect& uv, Color color, const Transform& placement = {});
+    void triangles(std::span<const Vertex> corners, std::span<const int> order);
+    /// A whole picture at its own size, centred on the origin of `placement`.
+    void sprite(const PictureRef& picture, const Transform& placement, Color color = {});
+
+    /// False when nothing inside `area` could be seen.
+    bool sees(const Rect& area) const { return !state.toPixels.bounds(area).intersection(state.clip).empty(); }
+    float pixelsPerUnit() const;
+    GlyphAtlas& glyphs() const { return *atlas; }
+
+private:
+    struct State {
+        Transform toPixels;
+        Rect clip;
+        float opacity = 1;
+        bool grey = false;
+    };
+    struct PixelVertex {
+        Vec2 position;
+        Vec2 uv;
+        uint8_t rgba[4];
+    };
+
+    void drawNode(const Node& node);
+    void setClip(const Rect& pixels);
+    void flush();
+
+    SDL_Renderer* renderer;
+    TextureCache textures;
+    Texture white;
+    std::unique_ptr<GlyphAtlas> atlas;
+    State state;
+    const Texture* batchTexture = nullptr;
+    bool batchTranslucent = false;
+    std::vector<PixelVertex> vertices;
+    std::vector<int> indices;
+};
+
+} // namespace spotkick

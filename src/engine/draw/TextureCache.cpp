@@ -1,0 +1,96 @@
+#include "engine/draw/TextureCache.h"
+
+#include "core/Log.h"
+
+#include <algorithm>
+
+namespace spotkick {
+namespace {
+
+constexpr size_t kBudgetBytes = 96 << 20;
+constexpr size_t kMostLevels = 4;
+constexpr int kSmallestSide = 16;
+
+/// Backgrounds are never drawn small, and halving them would slow the opening of a screen.
+constexpr size_t kLargestHalvedBytes = 8 << 20;
+
+Bitmap halved(const Bitmap& full) {
+    Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2};
+    half.bytes.resize(half.width * half.height * 4);
+    uint8_t* out = half.bytes.data();
+    for (int y = 0; y < full.height; y += 2) {
+        const uint8_t* upper = &full.bytes[y * full.width * 4];
+        const uint8_t* lower = y + 1 < full.height ? upper + full.width * 4 : upper;
+        for (int x = 0; x < full.width; x += 2) {
+            const int right = x + 1 < full.width ? 4 : 0;
+            for (int at = x * 4; at < x * 4 + 4; ++at)
+                *out++ = static_cast<uint8_t>((upper[at] + upper[at + right] + lower[at] + lower[at + right] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+void removeColor(Bitmap& bitmap) {
+    for (auto pixel = bitmap.bytes.begin(); pixel != bitmap.bytes.end(); pixel += 4)
+        std::fill_n(pixel, 3, static_cast<uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256));
+}
+
+Bitmap twoByTwo(const Bitmap& tile) {
+    Bitmap all{tile.width * 2, tile.height * 2};
+    for (int half = 0; half < all.height * 2; ++half) {
+        const auto row = tile.bytes.begin() + half / 2 % tile.height * tile.width * 4;
+        all.bytes.insert(all.bytes.end(), row, row + tile.width * 4);
+    }
+    return all;
+}
+
+} // namespace
+
+const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
+    auto [slot, isNew] = entries.try_emplace({picture.get(), variant});
+    Entry& entry = slot->second;
+    if (isNew) {
+        entry = load(picture, variant);
+        totalBytes += entry.bytes;
+    }
+    entry.lastFrame = frame;
+
+    size_t level = 0;
+    for (; level + 1 < entry.levels.size() && pixelsPerTexel < 0.5f; ++level)
+        pixelsPerTexel *= 2;
+    return entry.levels.empty() ? nullptr : &entry.levels[level];
+}
+
+TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant variant) const {
+    Entry entry{picture};
+    Bitmap bitmap = picture->decode();
+    if (bitmap.bytes.empty()) {
+        log::error("picture \"{}\" cannot be read", picture->path);
+        return entry;
+    }
+    if (variant == PictureVariant::Grey)
+        removeColor(bitmap);
+    if (variant == PictureVariant::Tiled)
+        bitmap = twoByTwo(bitmap);
+
+    for (;; bitmap = halved(bitmap)) {
+        entry.levels.emplace_back(renderer, bitmap);
+        entry.bytes += bitmap.bytes.size();
+        if (entry.levels.size() == kMostLevels || std::min(bitmap.width, bitmap.height) < kSmallestSide ||
+            bitmap.bytes.size() > kLargestHalvedBytes)
+            return entry;
+    }
+}
+
+void TextureCache::trim() {
+    while (totalBytes > kBudgetBytes) {
+        const auto oldest = std::ranges::min_element(entries, {}, [](auto& slot) { return slot.second.lastFrame; });
+        if (oldest->second.lastFrame == frame)
+            break;
+        totalBytes -= oldest->second.bytes;
+        entries.erase(oldest);
+    }
+    ++frame;
+}
+
+} // namespace spotkick

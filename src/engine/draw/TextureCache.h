@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/draw/Texture.h"
+
+#include <map>
+
+namespace spotkick {
+
+/// A version of a picture. `Tiled` holds it two by two, so that any offset of it is one piece.
+enum class PictureVariant { Plain, Grey, Tiled };
+
+/// Keeps the pictures that are being drawn on the graphics card, each with smaller levels for drawing it small.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    /// The level that suits `pixelsPerTexel`; none for a picture that cannot be read.
+    const Texture* get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel);
+
+    /// Call between frames: frees the pictures drawn longest ago once all together take too much memory.
+    void trim();
+
+private:
+    struct Entry {
+        PictureRef picture;
+        std::vector<Texture> levels;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    Entry load(const PictureRef& picture, PictureVariant variant) const;
+
+    SDL_Renderer* renderer;
+    std::map<std::pair<const Picture*, PictureVariant>, Entry> entries;
+    size_t totalBytes = 0;
+    uint64_t frame = 0;
+};
+
+} // namespace spotkick

@@ -1,0 +1,63 @@
+#include "engine/text/GlyphAtlas.h"
+
+namespace spotkick {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr size_t kMostPages = 4;
+/// Empty pixels round each glyph, so that smoothing does not pick up its neighbours.
+constexpr int kGutter = 2;
+constexpr float kOutlineStepsPerPixel = 2;
+
+} // namespace
+
+int GlyphAtlas::sizeFor(float pixelsPerEm) {
+    constexpr float kStepsPerDoubling = 4;
+    const float step = std::ceil(std::log2(std::clamp(pixelsPerEm, 12.0f, 256.0f)) * kStepsPerDoubling);
+    return static_cast<int>(std::lround(std::exp2(step / kStepsPerDoubling)));
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::get(Glyph glyph, int pixels, float outline) {
+    const int outlineSteps = static_cast<int>(std::ceil(std::clamp(outline, 0.0f, 0.5f) * pixels * kOutlineStepsPerPixel));
+    const auto [slot, isNew] = entries.try_emplace({glyph.font, glyph.index, pixels, outlineSteps});
+    if (isNew) {
+        ++rasterCount;
+        slot->second = pack(glyph.font->rasterize(glyph.index, pixels, outlineSteps / kOutlineStepsPerPixel), pixels);
+    }
+    return slot->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::pack(const GlyphBitmap& drawn, int pixels) {
+    const int width = drawn.bitmap.width + 2 * kGutter;
+    const int height = drawn.bitmap.height + 2 * kGutter;
+    if (drawn.bitmap.bytes.empty() || width > kPageSide || height > kPageSide)
+        return {};
+    if (shelfX + width > kPageSide) {
+        shelfY += std::exchange(shelfHeight, 0);
+        shelfX = 0;
+    }
+    if (pages.empty() || shelfY + height > kPageSide) {
+        pages.emplace_back(renderer, Bitmap{kPageSide, kPageSide, std::vector<uint8_t>(kPageSide * kPageSide * 4)});
+        shelfX = shelfY = shelfHeight = 0;
+    }
+    pages.back().write(shelfX + kGutter, shelfY + kGutter, drawn.bitmap);
+
+    const Vec2 size{static_cast<float>(drawn.bitmap.width), static_cast<float>(drawn.bitmap.height)};
+    const Vec2 corner{static_cast<float>(shelfX + kGutter), static_cast<float>(kPageSide - shelfY - kGutter)};
+    const auto hanging = [&size](Vec2 upperLeft, float unit) {
+        const Rect area = Rect{upperLeft - Vec2{0, size.y}, upperLeft + Vec2{size.x, 0}}.grown(1);
+        return Rect{area.min / unit, area.max / unit};
+    };
+    shelfX += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return {&pages.back(), hanging(drawn.corner, static_cast<float>(pixels)), hanging(corner, kPageSide)};
+}
+
+void GlyphAtlas::trim() {
+    if (pages.size() <= kMostPages)
+        return;
+    entries.clear();
+    pages.clear();
+}
+
+} // namespace spotkick
