@@ -31,7 +31,9 @@ SDL_BlendMode premultipliedBlend() {
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer(renderer), textures(renderer), white(renderer, {1, 1, {255, 255, 255, 255}}),
+    : renderer(renderer),
+      textures(renderer),
+      white(renderer, {1, 1, {255, 255, 255, 255}}),
       atlas(std::make_unique<GlyphAtlas>(renderer)) {}
 
 Painter::~Painter() = default;
@@ -128,9 +130,10 @@ void Painter::triangles(std::span<const Vertex> corners, std::span<const int> or
         // Premultiplied colour that covers nothing is added, so both kinds of blending share a batch.
         const float cover = additive ? 0 : alpha;
         batchTranslucent |= cover < 1;
-        vertices.push_back({state.toPixels * corner.position,
-                            {std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(1 - corner.uv.y, 0.0f, 1.0f)},
-                            {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(cover)}});
+        vertices.push_back(
+            {state.toPixels * corner.position,
+             {std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(1 - corner.uv.y, 0.0f, 1.0f)},
+             {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(cover)}});
     }
 }
 

@@ -16,8 +16,9 @@ bool isOpaque(const Bitmap& bitmap) {
 
 Texture::Texture(SDL_Renderer* renderer, const Bitmap& bitmap)
     : opaque(isOpaque(bitmap)),
-      texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-              SDL_DestroyTexture) {
+      texture(
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+          SDL_DestroyTexture) {
     SDL_SetTextureScaleMode(handle(), SDL_ScaleModeLinear);
     write(0, 0, bitmap);
 }

@@ -95,7 +95,8 @@ void ParticleSystem::paint(Painter& painter) {
             const float t = particle.age / particle.life;
             const float alpha = std::min({1.0f, fade.x > 0 ? t / fade.x : 1, fade.y > 0 ? (1 - t) / fade.y : 1});
             const float scale = particle.size * mix(1.0f, endScale, t) / pictures[kind]->size.x;
-            painter.sprite(pictures[kind], space * Transform::from(particle.position, particle.rotation, {scale, scale}),
+            painter.sprite(pictures[kind],
+                           space * Transform::from(particle.position, particle.rotation, {scale, scale}),
                            particle.color * color * Color{}.withAlpha(alpha));
         }
     }

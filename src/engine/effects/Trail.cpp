@@ -34,7 +34,8 @@ void Trail::paint(Painter& painter) {
         const Vec2 behind = points[std::min(index + 1, points.size() - 1)].position;
         const Vec2 across = toLocal.direction(ahead - behind).normalized().rotated(90);
         const float strength = 1 - static_cast<float>(stage().time() - points[index].time) / life;
-        return Vertex{toLocal * points[index].position + across * (side * strength * width / 2), {},
+        return Vertex{toLocal * points[index].position + across * (side * strength * width / 2),
+                      {},
                       color.withAlpha(color.a * strength)};
     };
     painter.use(nullptr);

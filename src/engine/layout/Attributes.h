@@ -37,7 +37,8 @@ public:
         mutable bool wasRead = false;
     };
 
-    explicit Attributes(std::string source = {}) : where(std::move(source)) {}
+    Attributes() = default;
+    explicit Attributes(std::string source) : where(std::move(source)) {}
 
     const std::string& source() const { return where; }
     const std::vector<Entry>& entries() const { return list; }

@@ -22,8 +22,12 @@ struct Stage::PostBox {
 };
 
 Stage::Stage(uint64_t seed)
-    : random(seed), effectsRandom(~seed), postBox(std::make_unique<PostBox>()), tasks(std::make_unique<Scheduler>()),
-      rootNode(new Node), inputState(std::make_unique<Input>(*rootNode)) {
+    : random(seed),
+      effectsRandom(~seed),
+      postBox(std::make_unique<PostBox>()),
+      tasks(std::make_unique<Scheduler>()),
+      rootNode(new Node),
+      inputState(std::make_unique<Input>(*rootNode)) {
     setWindowSize(kDesignSize);
 }
 

@@ -18,7 +18,8 @@ int GlyphAtlas::sizeFor(float pixelsPerEm) {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::get(Glyph glyph, int pixels, float outline) {
-    const int outlineSteps = static_cast<int>(std::ceil(std::clamp(outline, 0.0f, 0.5f) * pixels * kOutlineStepsPerPixel));
+    const int outlineSteps =
+        static_cast<int>(std::ceil(std::clamp(outline, 0.0f, 0.5f) * pixels * kOutlineStepsPerPixel));
     const auto [slot, isNew] = entries.try_emplace({glyph.font, glyph.index, pixels, outlineSteps});
     if (isNew) {
         ++rasterCount;

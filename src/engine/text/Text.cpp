@@ -71,8 +71,8 @@ void Text::layOut() {
 void Text::typeset() {
     const auto [autoWidth, autoHeight] = node().autoSize;
     const float widthLimit = look.maxWidth > 0 ? look.maxWidth : kUnlimited;
-    const Vec2 room = Vec2{autoWidth ? widthLimit : node().size().x, autoHeight ? kUnlimited : node().size().y} +
-                      Vec2::all(kSlack);
+    const Vec2 room =
+        Vec2{autoWidth ? widthLimit : node().size().x, autoHeight ? kUnlimited : node().size().y} + Vec2::all(kSlack);
     em = std::max(look.fontSize, 1.0f);
     const float smallest = std::min(em, look.minFontSize > 0 ? look.minFontSize : em * kDefaultShrinkLimit);
 
@@ -92,7 +92,8 @@ void Text::typeset() {
 }
 
 Vec2 Text::lineStart(size_t line) const {
-    const Vec2 block = Vec2{paragraph.lines[line].width + 2 * look.outline, paragraph.lines.size() * look.lineHeight} * em;
+    const Vec2 block =
+        Vec2{paragraph.lines[line].width + 2 * look.outline, paragraph.lines.size() * look.lineHeight} * em;
     const Vec2 corner = node().rect().min + (node().size() - block) * look.align;
     return corner + Vec2{look.outline * em, block.y - ((line + 0.5f) * look.lineHeight + kCapitalMiddle) * em};
 }
@@ -111,7 +112,8 @@ Vec2 Text::caretPosition(size_t index) {
 size_t Text::caretIndexAt(Vec2 point) {
     layOut();
     size_t line = 0;
-    while (line + 1 < paragraph.lines.size() && point.y < lineStart(line).y + (kCapitalMiddle - look.lineHeight / 2) * em)
+    while (line + 1 < paragraph.lines.size() &&
+           point.y < lineStart(line).y + (kCapitalMiddle - look.lineHeight / 2) * em)
         ++line;
     size_t index = paragraph.lines[line].first;
     for (float x = lineStart(line).x; index < paragraph.lines[line].end; ++index) {

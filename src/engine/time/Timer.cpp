@@ -9,7 +9,10 @@ namespace {
 class TimerTask : public Task {
 public:
     TimerTask(const Owner& owner, Clock clock, float delay, std::optional<float> interval, std::function<void()> call)
-        : Task(owner, TaskKind::Timer), clock(clock), due(now(clock) + delay), interval(interval),
+        : Task(owner, TaskKind::Timer),
+          clock(clock),
+          due(now(clock) + delay),
+          interval(interval),
           call(std::move(call)) {}
 
     void advance(Phase phase) override {

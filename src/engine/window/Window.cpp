@@ -64,11 +64,13 @@ Window::Video::~Video() {
 }
 
 Window::Window(Stage& stage, const Options& options)
-    : stage(stage), video(options.offscreen),
+    : stage(stage),
+      video(options.offscreen),
       window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL),
              SDL_DestroyWindow),
-      renderer(window ? SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC) : nullptr,
+      renderer(window ? SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)
+                      : nullptr,
                SDL_DestroyRenderer) {
     if (!renderer)
         throw Unavailable(std::string("cannot draw with OpenGL: ") + SDL_GetError());

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace spotkick::app {
+
+/// How one run of the game is set up: what the command line says, or what a test wants.
+struct GameOptions {
+    /// Where preferences, the sign-in and reports are kept.
+    std::string profile;
+    /// A language's name, such as "turkish"; empty for the stored or the device's.
+    std::string language;
+    uint64_t seed = 1;
+    /// Plays no sound, and needs no device for it.
+    bool silent = true;
+};
+
+} // namespace spotkick::app
