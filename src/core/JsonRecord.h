@@ -52,9 +52,10 @@ void forEachField(Record& record, auto&& visit) {
 /// Lists are replaced, maps and nested records are updated in place, and null empties a text or an optional.
 class JsonReader {
 public:
-    enum class UnknownKeys { Ignore, Report };
+    /// A strict reader, for files written by hand, also objects to unknown keys and to a key that a map has already.
+    enum class Strictness { Lenient, Strict };
 
-    explicit JsonReader(UnknownKeys unknownKeys = UnknownKeys::Ignore) : unknownKeys(unknownKeys) {}
+    explicit JsonReader(Strictness strictness = Strictness::Lenient) : isStrict(strictness == Strictness::Strict) {}
 
     /// One line for each value that could not be used, such as `levels/3/fans: expected a whole number, got "x"`.
     const std::vector<std::string>& problems() const { return found; }
@@ -139,7 +140,7 @@ public:
         if (!isUsable(json, json.is_object(), "an object"))
             return;
         for (const auto& [key, value] : json.get_ref<const Json::object_t&>())
-            if (!readField(record, key, value) && unknownKeys == UnknownKeys::Report)
+            if (!readField(record, key, value) && isStrict)
                 report("unknown key \"" + key + '"');
     }
 
@@ -175,6 +176,8 @@ private:
             return;
 
         const bool isNew = !map.contains(key);
+        if (!isNew && isStrict)
+            return report("repeats an earlier entry");
         T& value = map[key];
         read(json, value);
         bool isUnusable = found.size() > problemsBefore && !(DescribedRecord<T> && json.is_object());
@@ -201,7 +204,7 @@ private:
     void expected(std::string_view what, const Json& got);
     void report(const std::string& problem);
 
-    UnknownKeys unknownKeys;
+    bool isStrict;
     std::vector<std::string_view> path;
     std::vector<std::string> found;
 };

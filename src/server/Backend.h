@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "core/Signal.h"
+#include "foundation/model/Catalogue.h"
 #include "platform/wire/Form.h"
 #include "server/SettingsFile.h"
 #include "server/auth/Tokens.h"
@@ -17,7 +18,7 @@ struct Reply;
 /// Everything behind the sockets: the data folder, the clock, and the running of each call as one transaction.
 class Backend {
 public:
-    /// Throws `std::runtime_error` when the folder cannot be used.
+    /// Throws `std::runtime_error` when the folder or the catalogue cannot be used.
     Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed);
 
     /// Does `work` on behalf of a player, and commits it unless it refuses or throws. Only refusals are caught.
@@ -26,6 +27,7 @@ public:
     int now() const { return clock(); }
     std::string dataPath(std::string_view relative) const { return fmt::format("{}/{}", folder, relative); }
     const Settings& settings() const { return settingsFile.current(); }
+    const model::Catalogue& catalogue() const { return goods; }
     bool reloadSettings() { return settingsFile.reload(); }
     const Tokens& tokens() const { return signer; }
     Store& store() { return documents; }
@@ -36,6 +38,7 @@ public:
     Signal<const std::vector<Document>&> onCommitted;
 
 private:
+    model::Catalogue goods = model::Catalogue::load();
     std::string folder;
     Clock clock;
     Store documents;

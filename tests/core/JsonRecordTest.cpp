@@ -46,7 +46,7 @@ TEST(JsonRecord, AMapIsKeyedByItsRecordsUpdatedInPlaceAndWrittenInOrder) {
 }
 
 TEST(JsonRecord, AStrictReaderNamesTheEntryAtFault) {
-    JsonReader reader(JsonReader::UnknownKeys::Report);
+    JsonReader reader(JsonReader::Strictness::Strict);
     std::vector<Crate> crates;
     reader.read(parseJson(R"([{}, {"lable":"x","marks":[1,"2"]}])"), crates);
     EXPECT_THAT(reader.problems(), ElementsAre("1: unknown key \"lable\"", HasSubstr("1/marks/1: expected")));

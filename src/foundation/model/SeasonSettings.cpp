@@ -24,7 +24,7 @@ std::optional<EndPoint> parseEndPoint(std::string_view text) {
     if (day.ec != std::errc() || day.ptr == end || *day.ptr != ':')
         return std::nullopt;
     const auto hour = std::from_chars(day.ptr + 1, end, point.hour);
-    if (hour.ec != std::errc() || hour.ptr != end || point.hour >= kHoursPerDay)
+    if (hour.ec != std::errc() || hour.ptr != end || point.weekday >= kDaysPerWeek || point.hour >= kHoursPerDay)
         return std::nullopt;
     return point;
 }
@@ -47,6 +47,22 @@ int SeasonSettings::getEndTime(int startMonthlyDate, int now) const {
                 return midnight + offset * kSecondsPerDay + static_cast<int>(point->hour) * kSecondsPerHour;
     }
     return -1;
+}
+
+std::optional<SeasonPeriod> SeasonSettings::periodAt(int now) const {
+    constexpr int kWeek = kDaysPerWeek * kSecondsPerDay;
+    const int sunday = now - now % kSecondsPerDay - ConvertFromUnixTimestamp(now).weekday * kSecondsPerDay;
+    std::optional<SeasonPeriod> period;
+    for (const std::string& entry : endDates) {
+        const auto point = parseEndPoint(entry);
+        if (!point)
+            continue;
+        const int thisWeek = sunday + static_cast<int>(point->weekday * kSecondsPerDay + point->hour * kSecondsPerHour);
+        const int last = thisWeek <= now ? thisWeek : thisWeek - kWeek;
+        period = period ? SeasonPeriod{std::max(period->startTime, last), std::min(period->endTime, last + kWeek)}
+                        : SeasonPeriod{last, last + kWeek};
+    }
+    return period;
 }
 
 SeasonResult SeasonSettings::resultAt(int position) const {

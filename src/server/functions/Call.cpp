@@ -1,6 +1,7 @@
 #include "server/functions/Call.h"
 
 #include "core/Utf8.h"
+#include "server/accounts/CatchUp.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +28,12 @@ bool needsTwoUnits(char32_t character) {
 
 Call::Call(Backend& backend, std::string uid, platform::Form form)
     : host(backend), caller(std::move(uid)), form(std::move(form)), time(backend.now()), transaction(backend.store()) {}
+
+Account Call::account() {
+    Account own = accountOf(caller);
+    catchUp(own);
+    return own;
+}
 
 bool Call::has(std::string_view name) const {
     const std::string* value = platform::findField(form, name);

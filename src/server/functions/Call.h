@@ -2,6 +2,7 @@
 
 #include "platform/wire/Form.h"
 #include "server/Backend.h"
+#include "server/accounts/Account.h"
 #include "server/functions/Reply.h"
 #include "server/store/Transaction.h"
 
@@ -22,6 +23,12 @@ public:
     const Settings& settings() const { return host.settings(); }
     Random& random() { return host.random(); }
     bool isAdministrator() const { return settings().administrators.contains(caller); }
+    const model::Catalogue& catalogue() const { return host.catalogue(); }
+
+    /// The caller's account, with all that had fallen due done. Refuses the call before the first load of game data.
+    Account account();
+    /// Another player's account as it was left.
+    Account accountOf(const std::string& uid) { return {*this, uid}; }
 
     bool has(std::string_view name) const;
     /// From `min` to `max`, both included.

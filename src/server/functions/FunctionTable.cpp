@@ -1,5 +1,6 @@
 #include "server/functions/FunctionTable.h"
 
+#include "server/accounts/LoadGameData.h"
 #include "server/auth/SignIn.h"
 #include "server/functions/Call.h"
 
@@ -12,6 +13,7 @@ constexpr std::string_view kGameGroup = "game_api_v1";
 constexpr std::string_view kPublicGroup = "public_user_api_v1";
 
 constexpr Function kFunctions[] = {
+    {"loadgamedata", loadGameData, Access::StartUp},
     {"loginbydevice", loginByDevice, Access::Public},
     {"loginbyuserid", loginByUserId, Access::Administrator},
 };

@@ -7,7 +7,9 @@
 namespace spotkick::server {
 namespace {
 
-constexpr struct { std::string_view name, assetFolder; } kBundles[] = {{"langbundle", "lang"}, {"aibundle", "ai"}};
+constexpr struct {
+    std::string_view name, assetFolder;
+} kBundles[] = {{"langbundle", "lang"}, {"aibundle", "catalogue/bots"}};
 
 constexpr std::string_view kImageSuffix = ".png";
 

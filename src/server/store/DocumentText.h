@@ -1,20 +1,18 @@
 #pragma once
 
-#include "core/Json.h"
-
-#include <nlohmann/json.hpp>
+#include "core/JsonRecord.h"
 
 namespace spotkick::server {
 
 /// A record as the JSON text that is stored, streamed, and put into replies.
 template <class T>
 std::string toDocumentText(const T& record) {
-    return Json(record).dump();
+    return dumpJson(toJson(record));
 }
 
 template <class T>
 void fromDocumentText(const std::string& text, T& record) {
-    Json::parse(text).get_to(record);
+    readJson(Json::parse(text), record);
 }
 
 } // namespace spotkick::server

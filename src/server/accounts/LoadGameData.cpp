@@ -1,0 +1,60 @@
+#include "server/accounts/LoadGameData.h"
+
+#include "core/JsonRecord.h"
+#include "server/accounts/CatchUp.h"
+#include "server/accounts/NewAccount.h"
+#include "server/auth/SignIn.h"
+#include "server/functions/Call.h"
+
+namespace spotkick::server {
+
+namespace {
+
+/// The player's power-ups carry their level tables, which follow the catalogue.
+void refreshPowerupTables(Account& account) {
+    for (const model::PowerupData& listed : account.catalogue().powerups) {
+        model::PowerupData& owned = account.game().powerups[listed.type];
+        owned = {listed.type, listed.category, std::min(owned.level, static_cast<int>(listed.levels.size()) - 1),
+                 listed.levels, owned.amount};
+    }
+}
+
+Json userStateOf(Account& account) {
+    Json state;
+    state["gameState"] = toJson(account.game());
+    state["missionState"] = toJson(account.missions());
+    state["shopState"] = toJson(account.shop());
+    state["friendsState"] = toJson(account.friends());
+    state["inventoryState"] = toJson(account.inventory());
+    state["infoState"] = toJson(account.info());
+    state["seasonState"] = toJson(account.season());
+    // These two come by the live database alone.
+    state["friendsState"].erase("friends");
+    state["friendsState"].erase("invites");
+    return state;
+}
+
+} // namespace
+
+Reply loadGameData(Call& call) {
+    const Settings& settings = call.settings();
+    const bool skipsMaintenance = call.isAdministrator() && call.has("skpmai");
+    if (settings.maintenance && !skipsMaintenance)
+        return succeed().with("maintenanceMode", true).with("forceUpdateAndroid", settings.leastVersion);
+
+    linkDevice(call);
+    Account account = Account::exists(call, call.uid()) ? Account(call, call.uid()) : createAccount(call);
+    scheduleCatchUp(account, call.now());
+    catchUp(account);
+    refreshPowerupTables(account);
+    account.info().lastLoginTime = call.now();
+
+    Reply reply{call.catalogue().clientDocument(call.now())};
+    reply.body["config"]["forceUpdateAndroid"] = reply.body["config"]["forceUpdateIOS"] = settings.leastVersion;
+    return std::move(reply)
+        .with("forceUpdateAndroid", settings.leastVersion)
+        .with("userdb", account.team().userdb)
+        .with("userState", userStateOf(account));
+}
+
+} // namespace spotkick::server
