@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/wire/EventStream.h"
 #include "server/http/HttpFront.h"
+#include "server/matches/MatchReferee.h"
 #include "server/relay/Relay.h"
 
 #include <event2/event.h>
@@ -38,23 +39,13 @@ Event raiseFlagOn(event_base& events, int signal, bool& flag) {
     return handler;
 }
 
-class MatchJournal : public MatchObserver {
-    void matchStarted(const RoomReport& room, const RoomPlayer& player) override {
-        log::info("{} started the match in room {}", player.uid, room.id);
-    }
-    void matchOver(const RoomReport& room) override { log::info("the match in room {} is over", room.id); }
-    void playerLeft(const RoomReport& room, const RoomPlayer& player) override {
-        log::info("{} left room {}", player.uid, room.id);
-    }
-};
-
 } // namespace
 
 Server::Server(const ServerOptions& options)
     : host(options.host),
       state(options.dataFolder, options.clock, options.seed),
       events(createEventLoop(), event_base_free),
-      matches(std::make_unique<MatchJournal>()) {
+      matches(std::make_unique<MatchReferee>(state)) {
     // Writing to a reader who has gone must be an error, not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/model/PrizeData.h"
 #include "foundation/model/SeasonMemberRecord.h"
+#include "foundation/model/TeamInfoData.h"
 
 namespace spotkick::model {
 
@@ -28,6 +29,17 @@ struct SeasonRewardInfo {
     int goldForWin = 0;
     std::vector<PrizeData> userRankRewards;
     std::vector<PrizeData> clubRankRewards;
+
+    /// The fans and gold of a match, before the stadium's bonus.
+    PrizeData matchReward(MatchOutcome outcome, int goalsScored) const {
+        constexpr int kMostPaidGoals = 10;
+        const int goals = goalsScored < kMostPaidGoals ? goalsScored : kMostPaidGoals;
+        const auto forResult = [&](int win, int draw) {
+            return outcome == MatchOutcome::Win ? win : outcome == MatchOutcome::Draw ? draw : 0;
+        };
+        return {.golds = forResult(goldForWin, goldForDraw) + goldPerGoal * goals,
+                .fans = forResult(fanForWin, fanForDraw) + fanPerGoal * goals};
+    }
 
     /// The first prize whose group holds the rank, or null.
     const PrizeData* rankReward(int rank, SeasonType type) const {

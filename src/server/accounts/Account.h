@@ -35,6 +35,7 @@ public:
     Ledger& ledger();
 
     int energy();
+    bool hasFullEnergy() { return energy() >= catalogue().config.energyLimit; }
     /// Up to the limit.
     void addEnergy(int amount);
     /// False, with nothing spent, when there is none.

@@ -2,6 +2,7 @@
 
 #include "foundation/text/TimeFormat.h"
 #include "server/functions/Call.h"
+#include "server/seasons/Seasons.h"
 
 namespace spotkick::server {
 
@@ -79,6 +80,7 @@ void catchUp(Account& account) {
     if (now < account.ledger().nextDueTime)
         return;
     account.ledger().nextDueTime = endOfPeriod(now, kSecondsPerDay);
+    settleSeasons(account);
     renewOffers(account);
     renewDailyMission(account);
     addMissingTrophies(account);

@@ -3,6 +3,11 @@
 #include "server/accounts/LoadGameData.h"
 #include "server/auth/SignIn.h"
 #include "server/functions/Call.h"
+#include "server/rewards/MissionFunctions.h"
+#include "server/rewards/RewardFunctions.h"
+#include "server/seasons/Seasons.h"
+#include "server/shop/Purchase.h"
+#include "server/team/TeamFunctions.h"
 
 #include <algorithm>
 
@@ -14,6 +19,27 @@ constexpr std::string_view kPublicGroup = "public_user_api_v1";
 
 constexpr Function kFunctions[] = {
     {"loadgamedata", loadGameData, Access::StartUp},
+    {"updateteaminfo", updateTeamInfo},
+    {"itemlevelupgrade", upgradeItem},
+    {"upgradepowerup", upgradePowerup},
+    {"useenergydrink", useEnergyDrink},
+    {"savefcmtoken", savePushToken},
+    {"claimlevelreward", claimLevelReward},
+    {"claimdailyreward", claimDailyReward},
+    {"startmatchrewardchest", startChestTimer},
+    {"claimmatchrewardchest", claimSlotChest},
+    {"checkmissionevent", checkMissionEvent},
+    {"claimmissioneventcomplete", claimMissionStep},
+    {"claimmissioncomplete", claimMission},
+    {"buyshopoffer", buyShopOffer},
+    {"getseasonboard", getSeasonBoard},
+    {"claimuserseason", claimUserSeason},
+    {"claimclubseason", claimClubSeason},
+    {"stadlevelup", refuseUnused},
+    {"stadlevelcontrol", refuseUnused},
+    {"claimdivisionreward", refuseUnused},
+    {"progressdivision", refuseUnused},
+    {"claimvideoreward", refuseUnused},
     {"loginbydevice", loginByDevice, Access::Public},
     {"loginbyuserid", loginByUserId, Access::Administrator},
 };

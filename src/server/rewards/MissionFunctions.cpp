@@ -1,0 +1,85 @@
+#include "server/rewards/MissionFunctions.h"
+
+#include "foundation/model/MissionStepToken.h"
+#include "foundation/text/TimeFormat.h"
+#include "server/accounts/ChestReply.h"
+#include "server/functions/Call.h"
+
+#include <climits>
+#include <ranges>
+
+namespace spotkick::server {
+
+using namespace model;
+
+namespace {
+
+/// How far a token's time may lie from ours. A used token is remembered for as long as it could pass for fresh.
+constexpr int kTokenLife = 10 * kSecondsPerMinute;
+constexpr std::size_t kLongestReport = 1024;
+constexpr std::size_t kMostRememberedTokens = 256;
+
+bool isFresh(const MissionStepToken& token, int now) {
+    const int apart = std::abs(now % MissionStepToken::kModulus - token.time);
+    return std::min(apart, MissionStepToken::kModulus - apart) <= kTokenLife;
+}
+
+/// A trophy's step waits for those before it.
+bool isOpen(const Mission& mission, int eventIndex) {
+    return mission.type != MissionType::Trophy || std::ranges::all_of(mission.events, [&](const auto& entry) {
+               return entry.first >= eventIndex || entry.second.isCompleted();
+           });
+}
+
+Mission& requestedMission(Account& account, std::string_view field) {
+    Mission* mission = account.missions().missions.find(account.call().integer(field, 0, INT_MAX));
+    require(mission != nullptr, "no such mission");
+    return *mission;
+}
+
+} // namespace
+
+void countMissionSteps(Account& account, const MissionSteps& steps) {
+    Mission* mission = account.missions().missions.find(steps.missionId);
+    MissionEvent* event = mission ? mission->events.find(steps.eventIndex) : nullptr;
+    if (event && steps.count > 0 && isOpen(*mission, steps.eventIndex) &&
+        (event->friendlyAvailable || !steps.inFriendlyMatch))
+        event->count += std::min(steps.count, event->totalCount - event->count);
+}
+
+Reply checkMissionEvent(Call& call) {
+    Account account = call.account();
+    auto& used = account.ledger().usedStepTokens;
+    used.eraseIf([&](const auto& entry) { return entry.second + 2 * kTokenLife < call.now(); });
+
+    for (const auto piece : std::views::split(call.text("content", 1, kLongestReport), '|')) {
+        const std::string text(piece.begin(), piece.end());
+        const auto token = MissionStepToken::decode(text);
+        require(token.has_value(), "bad step token");
+        if (!isFresh(*token, call.now()) || used.contains(text) || used.size() >= kMostRememberedTokens)
+            continue;
+        used[text] = call.now();
+        countMissionSteps(account, {token->missionId, token->eventIndex, 1});
+    }
+    return succeed();
+}
+
+Reply claimMissionStep(Call& call) {
+    Account account = call.account();
+    MissionEvent* event = requestedMission(account, "mission").events.find(call.integer("event", 0, INT_MAX));
+    require(event && event->isCompleted() && !event->isFinished, "reward not available");
+
+    event->isFinished = true;
+    return replyWith(account.grant(event->prize));
+}
+
+Reply claimMission(Call& call) {
+    Account account = call.account();
+    Mission& mission = requestedMission(account, "content");
+    require(mission.isAllEventsFinished() && !mission.isFinished, "reward not available");
+
+    mission.isFinished = true;
+    return replyWith(account.openChest(mission.grandChestId));
+}
+
+} // namespace spotkick::server

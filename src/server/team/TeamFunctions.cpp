@@ -1,0 +1,93 @@
+#include "server/team/TeamFunctions.h"
+
+#include "foundation/model/TableEntry.h"
+#include "server/functions/Call.h"
+
+#include <climits>
+
+namespace spotkick::server {
+
+using namespace model;
+
+namespace {
+
+constexpr std::size_t kShortestName = 4;
+constexpr std::size_t kLongestName = 20;
+constexpr int kUserLogoCount = 10;
+constexpr std::size_t kLongestPushToken = 512;
+
+/// The id in the field, which must name an item of that kind that the player has unlocked.
+template <class Kind>
+int unlockedItemIn(Account& account, std::string_view field) {
+    const int id = account.call().integer(field, 0, INT_MAX);
+    require(account.catalogue().item<Kind>(id) && account.hasUnlocked(id), "item not owned");
+    return id;
+}
+
+} // namespace
+
+Reply updateTeamInfo(Call& call) {
+    Account account = call.account();
+    TeamInfoData& team = account.team();
+    team.avatarId = unlockedItemIn<AvatarItemData>(account, "avatarId");
+    team.avatarLevel = account.item(team.avatarId).level;
+    team.stadId = unlockedItemIn<StadItemData>(account, "stadId");
+    team.userLogo = call.integer("userLogo", 0, kUserLogoCount - 1);
+    team.name = call.text("name", kShortestName, kLongestName);
+    require(team.name.find_first_not_of(' ') != std::string::npos, "blank name");
+    return succeed();
+}
+
+Reply upgradeItem(Call& call) {
+    Account account = call.account();
+    const auto* avatar = call.catalogue().item<AvatarItemData>(call.integer("itemId", 0, INT_MAX));
+    require(avatar != nullptr, "no such avatar");
+    OwnedItem& owned = account.item(avatar->id);
+    const AvatarLevelData* next = entryAt(avatar->levels, owned.level + 1);
+    require(next != nullptr, "at the last level");
+    require(owned.level > 0 || account.team().level >= avatar->unlockLevel, "team level too low");
+    require(owned.cardAmount >= next->cardRequires, "not enough cards");
+
+    account.pay(next->requires_);
+    owned.cardAmount -= next->cardRequires;
+    ++owned.level;
+    if (account.team().avatarId == avatar->id)
+        account.team().avatarLevel = owned.level;
+    account.grant(next->prize);
+    return succeed();
+}
+
+Reply upgradePowerup(Call& call) {
+    Account account = call.account();
+    const auto type = enumFromNumber<PowerupType>(call.integer("powerType", 0, INT_MAX));
+    require(type && account.game().unlockedFeatures.has(*type), "power-up not unlocked");
+    PowerupData& powerup = account.game().powerups[*type];
+    const PowerupLevelData* next = powerup.nextLevelData();
+    require(next != nullptr, "at the last level");
+
+    account.pay(next->requires_);
+    ++powerup.level;
+    account.grant({.fans = next->fans});
+    return succeed();
+}
+
+Reply useEnergyDrink(Call& call) {
+    Account account = call.account();
+    require(account.game().energyDrinks > 0, "no energy drink");
+    require(!account.hasFullEnergy(), "energy is full");
+
+    --account.game().energyDrinks;
+    account.addEnergy(call.catalogue().config.energyAmountPerDrink);
+    return succeed();
+}
+
+Reply savePushToken(Call& call) {
+    call.account().ledger().pushToken = call.text("fcmtoken", 1, kLongestPushToken);
+    return succeed();
+}
+
+Reply refuseUnused(Call&) {
+    return refuse("not part of this game");
+}
+
+} // namespace spotkick::server
