@@ -7,6 +7,7 @@
 #include "server/relay/Relay.h"
 
 #include <event2/event.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -111,6 +112,14 @@ void Server::tick() {
     } catch (const std::exception& fault) {
         log::error("Server tick failed: {}", fault.what());
     }
+}
+
+void allowManySockets() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return;
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 } // namespace spotkick::server

@@ -53,4 +53,7 @@ private:
     std::time_t lastTickSecond = 0;
 };
 
+/// Each player holds up to three sockets, and the usual soft limit is 1,024 files.
+void allowManySockets();
+
 } // namespace spotkick::server

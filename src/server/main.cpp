@@ -3,20 +3,10 @@
 #include "server/auth/Crypto.h"
 
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
 
 using namespace spotkick;
 
 namespace {
-
-/// Each player holds up to three sockets, and the usual soft limit is 1,024 files.
-void allowManySockets() {
-    rlimit files{};
-    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
-        return;
-    files.rlim_cur = files.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &files);
-}
 
 int serve(server::ServerOptions options) {
     options.seed = server::randomBelow(SIZE_MAX);
@@ -39,7 +29,7 @@ int main(int argc, char** argv) try {
         "--verbose", [] { log::setPrintedLevel(log::Level::Info); }, "Print more than warnings");
     CLI11_PARSE(app, argc, argv);
 
-    allowManySockets();
+    server::allowManySockets();
     return serve(options);
 } catch (const std::exception& fault) {
     std::cerr << "spotkick-server: " << fault.what() << '\n';

@@ -15,8 +15,9 @@ ServerProcess::~ServerProcess() {
 }
 
 void ServerProcess::start() {
-    const std::string command = fmt::format("echo $$; exec '{}' --data '{}' --port {}", programPath("spotkick-server"),
-                                            dataFolder(), boundPort);
+    // The death signal keeps a test that crashes from leaving its server behind.
+    const std::string command = fmt::format("echo $$; exec setpriv --pdeathsig KILL '{}' --data '{}' --port {}",
+                                            programPath("spotkick-server"), dataFolder(), boundPort);
     output = ::popen(command.c_str(), "re");
     if (output && std::fscanf(output, "%d listening on http://127.0.0.1:%d", &process, &boundPort) == 2)
         return;

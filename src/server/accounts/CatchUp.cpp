@@ -3,6 +3,8 @@
 #include "foundation/text/TimeFormat.h"
 #include "server/functions/Call.h"
 #include "server/seasons/Seasons.h"
+#include "server/social/Friends.h"
+#include "server/social/Inbox.h"
 
 namespace spotkick::server {
 
@@ -85,6 +87,8 @@ void catchUp(Account& account) {
     renewDailyMission(account);
     addMissingTrophies(account);
     turnCalendar(account);
+    renewGiftPeriods(account);
+    expireMessages(account);
 }
 
 void scheduleCatchUp(Account& account, int time) {

@@ -1,6 +1,7 @@
 #include "server/accounts/NewAccount.h"
 
 #include "server/functions/Call.h"
+#include "server/social/Inbox.h"
 
 namespace spotkick::server {
 
@@ -58,7 +59,7 @@ Account createAccount(Call& call) {
     account.info() = {.shId = claimShortId(call), .firstLoginTime = call.now()};
     account.season().lastClubSeasonRecord.type = SeasonType::Clubs;
     account.friends().giftSentStartTime = account.friends().giftRewardStartTime = call.now();
-    account.inbox() = {};
+    welcome(account);
     return account;
 }
 

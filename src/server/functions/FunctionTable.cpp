@@ -2,11 +2,16 @@
 
 #include "server/accounts/LoadGameData.h"
 #include "server/auth/SignIn.h"
+#include "server/clubs/ClubFunctions.h"
 #include "server/functions/Call.h"
+#include "server/mail/EmailLink.h"
 #include "server/rewards/MissionFunctions.h"
 #include "server/rewards/RewardFunctions.h"
 #include "server/seasons/Seasons.h"
 #include "server/shop/Purchase.h"
+#include "server/social/Friends.h"
+#include "server/social/Inbox.h"
+#include "server/social/Profiles.h"
 #include "server/team/TeamFunctions.h"
 
 #include <algorithm>
@@ -40,8 +45,43 @@ constexpr Function kFunctions[] = {
     {"claimdivisionreward", refuseUnused},
     {"progressdivision", refuseUnused},
     {"claimvideoreward", refuseUnused},
+
     {"loginbydevice", loginByDevice, Access::Public},
     {"loginbyuserid", loginByUserId, Access::Administrator},
+    {"registeremail", registerEmail},
+    {"loginbyemail", loginByEmail},
+
+    {"userprofile", userProfile},
+    {"userprofilebyshid", userProfileByShId},
+    {"reportuser", reportUser},
+    {"reportclub", reportClub},
+
+    {"updatefriends", updateFriends},
+    {"invitefriend", inviteFriend},
+    {"invitefriendbyshortid", inviteFriendByShortId},
+    {"acceptfriend", acceptFriend},
+    {"removefriend", removeFriend},
+    {"sendfriendgift", sendFriendGift},
+    {"claimfriendgift", claimFriendGift},
+    {"friendmatchchallenge", friendMatchChallenge},
+
+    {"inboxFeed", inboxFeed},
+    {"inboxcheck", inboxCheck},
+    {"removeinboxmessage", removeInboxMessage},
+    {"claimmoderatorgift", claimModeratorGift},
+
+    {"createclub", createClub},
+    {"updateclubinfo", updateClubInfo},
+    {"getclubdetail", getClubDetail},
+    {"getclubsbyname", getClubsByName},
+    {"getclubsuggestions", getClubSuggestions},
+    {"joinclub", joinClub},
+    {"joinclubcancel", joinClubCancel},
+    {"joinclubaccept", joinClubAccept},
+    {"joinclubreject", joinClubReject},
+    {"leaveclub", leaveClub},
+    {"kickfromclub", kickFromClub},
+    {"assignmemberrole", assignMemberRole},
 };
 
 } // namespace

@@ -30,7 +30,7 @@ void serveBundle(HttpExchange& exchange, const std::string& name) {
 
 void serveNewsImage(HttpExchange& exchange, const Backend& backend, const std::string& name) {
     if (isImageName(name))
-        for (const std::string& file : {backend.dataPath("news/" + name), bakedPath("news/" + name)})
+        for (const std::string& file : {backend.dataPath("news/" + name), bakedPath("art/news/" + name)})
             if (const auto image = readFile(file))
                 return exchange.answer(status::kOk, *image, "image/png");
     exchange.fail(status::kNotFound);

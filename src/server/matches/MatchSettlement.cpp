@@ -1,5 +1,6 @@
 #include "server/matches/MatchSettlement.h"
 
+#include "server/clubs/StoredClub.h"
 #include "server/functions/Call.h"
 #include "server/rewards/ChestSlots.h"
 #include "server/seasons/Seasons.h"
@@ -26,6 +27,21 @@ void forgetChestOfRoom(ChestState& chests, const std::string& roomName) {
         chests.slots.erase(ChestState::kLastMatchKey);
 }
 
+void addClubMatch(StoredClub& club, Account& account, const MatchResult& result, int fansWon) {
+    const auto [scored, conceded] = std::pair(result.score.scored, result.score.conceded);
+    club.stats().addMatch(result.outcome, scored, conceded);
+    club.refreshMember(account);
+    club.post(ClubFeedItemType::MatchOver, account,
+              {{"score", scored}, {"rivalName", result.rivalName}, {"rivalScore", conceded}});
+
+    SeasonClubMemberRecord& share = club.members()[account.uid()].seasonRecord;
+    ++share.matchCount;
+    share.win += result.outcome == MatchOutcome::Win;
+    share.lost += result.outcome == MatchOutcome::Lost;
+    share.points += seasonPointsFor(account.catalogue(), result.outcome);
+    addTo(share.fans, fansWon);
+}
+
 } // namespace
 
 void applyMatchLog(Account& account, const MatchLog& log, bool isFriendly) {
@@ -47,6 +63,8 @@ void applyMatchResult(Account& account, const MatchResult& result) {
     else
         forgetChestOfRoom(account.chests(), result.roomName);
     addSeasonMatch(account, result.outcome);
+    if (auto club = StoredClub::of(account))
+        addClubMatch(*club, account, result, prize.fans);
 }
 
 } // namespace spotkick::server

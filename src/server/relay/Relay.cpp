@@ -51,11 +51,15 @@ Relay::~Relay() {
 }
 
 void Relay::service() {
-    // One pass over the socket and the peers for all events, not one for each.
-    enet_host_service(host.get(), nullptr, 0);
+    // One pass over the socket and the peers for all messages, not one for each. A pass breaks off at a peer's coming
+    // or going, so another follows that.
     ENetEvent event;
-    while (enet_host_check_events(host.get(), &event) > 0)
-        dispatch(event);
+    for (bool wasCutShort = true; wasCutShort && enet_host_service(host.get(), &event, 0) > 0;) {
+        wasCutShort = event.type != ENET_EVENT_TYPE_RECEIVE;
+        do
+            dispatch(event);
+        while (enet_host_check_events(host.get(), &event) > 0);
+    }
 
     if (enet_time_get() - lastSweepTime >= kSweepIntervalMs)
         sweep();

@@ -1,5 +1,6 @@
 #include "server/relay/Room.h"
 
+#include "core/Log.h"
 #include "server/auth/Crypto.h"
 
 #include <algorithm>
@@ -13,6 +14,15 @@ namespace {
 
 /// The game adds this key to its log when the match starts.
 constexpr auto kStartedKey = "fid";
+
+/// The room must stay sound for its other players even when the back end cannot write.
+void tell(const std::function<void()>& observerCall) {
+    try {
+        observerCall();
+    } catch (const std::exception& fault) {
+        log::error("Room could not report to the back end: {}", fault.what());
+    }
+}
 
 } // namespace
 
@@ -40,7 +50,7 @@ void Room::leave(int player, bool becomeInactive) {
     const std::size_t index = indexOf(player);
     seats[index].peer = nullptr;
     report.players[index].isActive = false;
-    observer.playerLeft(report, report.players[index]);
+    tell([&] { observer.playerLeft(report, report.players[index]); });
 
     // The log of a match that has started stays, whatever the player asks.
     if (!becomeInactive && std::ranges::none_of(seats, &Seat::hasStarted)) {
@@ -66,12 +76,12 @@ void Room::setProperties(int player, PlayerProperties properties) {
     RoomPlayer& owner = report.players[index];
     owner.log = std::move(properties);
     if (owner.log.contains(kStartedKey) && !std::exchange(seats[index].hasStarted, true))
-        observer.matchStarted(report, owner);
+        tell([&] { observer.matchStarted(report, owner); });
 }
 
 void Room::raiseEvent(int player, request::RaiseEvent event, Delivery delivery) {
     if (event.forwardToBackEnd && player == hostPlayer)
-        observer.matchOver(report);
+        tell([&] { observer.matchOver(report); });
     broadcast({.code = event.code, .sender = player, .content = std::move(event.content)}, delivery);
 }
 

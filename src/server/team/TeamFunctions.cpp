@@ -1,6 +1,7 @@
 #include "server/team/TeamFunctions.h"
 
 #include "foundation/model/TableEntry.h"
+#include "server/clubs/StoredClub.h"
 #include "server/functions/Call.h"
 
 #include <climits>
@@ -35,6 +36,8 @@ Reply updateTeamInfo(Call& call) {
     team.userLogo = call.integer("userLogo", 0, kUserLogoCount - 1);
     team.name = call.text("name", kShortestName, kLongestName);
     require(team.name.find_first_not_of(' ') != std::string::npos, "blank name");
+    if (auto club = StoredClub::of(account))
+        club->refreshMember(account);
     return succeed();
 }
 

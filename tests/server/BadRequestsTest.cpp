@@ -1,0 +1,137 @@
+#include "platform/wire/AssetBundle.h"
+#include "server/functions/FunctionTable.h"
+#include "tests/server/SocialFixture.h"
+#include "tests/support/RawSocket.h"
+
+namespace spotkick::test {
+namespace {
+
+using namespace platform;
+
+class BadRequestsTest : public SocialFixture {
+protected:
+    std::string wholeStore() {
+        std::string all;
+        for (const auto& [path, text] : server.server().backend().store().readAll(""))
+            all += path + *text + '\n';
+        return all;
+    }
+
+    /// Sends the bytes as they are, which libcurl would tidy.
+    int statusOf(const std::string& requestLine, const std::string& token, const std::string& moreHeaders = "") {
+        const RawSocket socket(RawSocket::Kind::Tcp, server.port());
+        socket.send(requestLine + " HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n" + moreHeaders + "\r\n");
+        std::string answer;
+        server.waitUntil([&] { return (answer += socket.receive()).find('\n') != std::string::npos; });
+        return std::stoi(answer.substr(answer.find(' ')));
+    }
+};
+
+TEST_F(BadRequestsTest, WrongAddressesAndTokensGetTheirStatus) {
+    const std::string token = ana.idToken();
+    std::string forged = token;
+    forged.replace(forged.find(ana.uid()), ana.uid().size(), ben.uid());
+    const std::string relayToken = server.server().backend().tokens().issue(server::kRelayToken, ana.uid());
+    const std::string call = "POST /functions/game_api_v1/inboxcheck";
+    const struct {
+        std::string line, token;
+        int status;
+    } cases[] = {
+        {call, token, 200},
+        {call, "", 401},
+        {call, "...", 401},
+        {call, forged, 401},
+        {call, relayToken, 401},
+        {"POST /auth/refresh", "", 401},
+        {"POST /auth/relay", "", 401},
+        {"POST /functions/game_api_v1/nothing", token, 404},
+        {"POST /functions/public_user_api_v1/inboxcheck", token, 404},
+        {"GET /functions/game_api_v1/inboxcheck", token, 404},
+        {"GET /", token, 404},
+        {"GET /db/users/" + ben.uid(), token, 403},
+        {"GET /db/users/" + ana.uid(), "", 401},
+        {"GET /db/clubs/nothing", token, 403},
+        {"GET /db/private/" + ana.uid(), token, 404},
+        {"GET /db/users/", token, 404},
+        {"GET /News/Images/../token.key", "", 404},
+        {"GET /News/Images/..%2Ftoken.key", "", 404},
+        {"GET /News/Images/..%2Fnews%2Fclubs.png", "", 404},
+        {"GET /News/Images/%zz", "", 404},
+        {"GET /AssetBundles_1.0.0/Android/..%2Fcatalogue", "", 404},
+        {"nonsense", "", 400},
+    };
+    for (const auto& [line, bearer, status] : cases)
+        EXPECT_EQ(statusOf(line, bearer), status) << line << " with " << bearer;
+    EXPECT_EQ(statusOf(call, token, "Content-Length: 10000000\r\n"), 413);
+}
+
+TEST_F(BadRequestsTest, BothBundlesAreHosted) {
+    const auto bundle = [&](const std::string& name) {
+        return AssetBundle::decode(ana.fetch({server.url() + "/AssetBundles_1.4.12/Android/" + name}).body)
+            .value()
+            .texts;
+    };
+    EXPECT_TRUE(parseJson(bundle("langbundle").at("turkish")).contains("NEWS_CLUBS_TITLE"));
+    EXPECT_TRUE(parseJson(bundle("aibundle").at("5")).is_object());
+}
+
+TEST_F(BadRequestsTest, ABadFieldIsRefusedAndChangesNothing) {
+    edit(ana, [](server::Account account) {
+        account.game().golds = account.game().diamonds = 100'000;
+        account.game().unlockedFeatures.ClubCreate = true;
+    });
+    const std::string club = "&name=Kites&slogan=Fly+high&tag=RK&logo=1&isPrivate=0";
+    const std::pair<std::string, std::string> cases[] = {
+        {"createclub", "name=Kites"},
+        {"createclub", "name=abc" + club},
+        {"createclub", "name=" + std::string(1000, 'a') + club},
+        {"createclub", "name=Kites%FF" + club},
+        {"createclub", "name=Kit%0Aes" + club},
+        {"createclub", "name=Kites%" + club},
+        {"createclub", "logo=30" + club},
+        {"createclub", "logo=-1" + club},
+        {"createclub", "logo=1x" + club},
+        {"createclub", "logo=4294967297" + club},
+        {"createclub", "isPrivate=true" + club},
+        {"userprofile", "fid=nobody"},
+        {"userprofile", "fid=" + ben.uid() + "/gameState"},
+        {"reportclub", "reportedId=nothing&report="},
+        {"registeremail", "langCode=english&email=a@b"},
+        {"registeremail", "langCode=english&email=a@b."},
+        {"registeremail", "langCode=english&email=a@b.c%0ABcc:x"},
+        {"savefcmtoken", "fcmtoken="},
+    };
+    const std::string before = wholeStore();
+    const auto errorOf = [&](const std::string& function, const std::string& body) {
+        HttpRequest request = ana.request(function);
+        request.body = body;
+        return parseJson(ana.fetch(request).body).value("error", "");
+    };
+    for (const auto& [function, body] : cases)
+        EXPECT_EQ(errorOf(function, body), "failed") << function << '?' << body;
+    EXPECT_EQ(wholeStore(), before);
+
+    EXPECT_EQ(errorOf("createclub", club), "");
+    EXPECT_EQ(errorOf("reportuser", "report=&reportedId=" + ben.uid()), "");
+    EXPECT_EQ(errorOf("savefcmtoken", "fcmtoken=abc:def"), "");
+}
+
+TEST_F(BadRequestsTest, NoFunctionBreaksOnNonsense) {
+    const char* const fields[] = {"fid",   "clubId", "slot",      "offerId", "level",      "content", "mission",
+                                  "event", "itemId", "powerType", "key",     "memberRole", "accept",  "code"};
+    for (const server::Function& function : server::allFunctions()) {
+        if (function.access == server::Access::Public)
+            continue;
+        for (const std::string& value :
+             {std::string(), std::string("0"), std::string("-1"), std::string("2147483647"), ana.uid()}) {
+            Form form;
+            for (const char* field : fields)
+                form.emplace_back(field, value);
+            EXPECT_EQ(ana.fetch(ana.request(std::string(function.name), form)).status, 200)
+                << function.name << ' ' << value;
+        }
+    }
+}
+
+} // namespace
+} // namespace spotkick::test

@@ -1,0 +1,97 @@
+#include "tests/support/ServerProcess.h"
+
+#include "core/Files.h"
+#include "tests/support/TestPlayer.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <deque>
+
+namespace spotkick::test {
+namespace {
+
+TEST(ServerProcess, SaysInOneLineWhyItCannotStart) {
+    ServerProcess running;
+    const TempFolder spare;
+    ASSERT_TRUE(replaceFile(spare.path() + "/faulty/settings.json", R"({"leastVersion": "1.x"})"));
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("--data {} --port {}", spare.path(), running.port()), "cannot listen"},
+        {"--port 0 --data /dev/null/data", "cannot use the data folder"},
+        {"--port 0 --data /proc", "cannot open"},
+        {"--port 0 --data " + running.dataFolder(), "locked"},
+        {"--port 0 --data " + spare.path() + "/faulty", "leastVersion"},
+    };
+    const std::string output = spare.path() + "/output";
+    for (const auto& [options, reason] : cases) {
+        const std::string command =
+            fmt::format("timeout 20 '{}' {} >{} 2>&1", programPath("spotkick-server"), options, output);
+        EXPECT_NE(std::system(command.c_str()), 0);
+        EXPECT_THAT(readFile(output).value(), testing::MatchesRegex("spotkick-server: [^\n]*" + reason + "[^\n]*\n"));
+    }
+}
+
+TEST(ServerProcess, StopsCleanlyOnSigtermAndTellsItsPlayers) {
+    ServerProcess server;
+    TestPlayer player(server);
+    player.enterRoom("final");
+
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+    player.awaitState(platform::RelayState::Disconnected);
+}
+
+/// Two players who befriend and drop each other without pause. Each step changes the documents of both.
+struct Couple {
+    enum Stage { Strangers, Invited, Friends, StageCount };
+
+    explicit Couple(ServerProcess& server) : one(server), other(server) {}
+
+    void takeNextStep() {
+        const platform::HttpRequest steps[] = {one.request("invitefriend", {{"fid", other.uid()}}),
+                                               other.request("acceptfriend", {{"fid", one.uid()}, {"accept", "1"}}),
+                                               one.request("removefriend", {{"fid", other.uid()}})};
+        one.http.send(steps[acknowledged % StageCount], [this](const platform::HttpResponse& response) {
+            if (!response.succeeded())
+                return;
+            EXPECT_FALSE(parseJson(response.body).contains("error"));
+            ++acknowledged;
+            takeNextStep();
+        });
+    }
+
+    TestPlayer one, other;
+    int acknowledged = 0;
+};
+
+TEST(ServerProcess, AKillUnderLoadLosesNoAcknowledgedChangeAndLeavesNoneHalfMade) {
+    ServerProcess server;
+    std::deque<Couple> couples;
+    for (int i = 0; i < 8; ++i)
+        couples.emplace_back(server);
+
+    for (int kills = 1; kills <= 3; ++kills) {
+        for (Couple& couple : couples)
+            couple.takeNextStep();
+        server.waitUntil([&] { return couples.front().acknowledged > 20 * kills; });
+        server.stop(SIGKILL);
+        server.waitUntil(
+            [&] { return std::ranges::none_of(couples, [](Couple& couple) { return couple.one.http.isBusy(); }); });
+        server.start();
+
+        for (Couple& couple : couples) {
+            const Json invited = couple.other.state("friendsState");
+            EXPECT_EQ(couple.one.state("friendsState/friends").size(), invited["friends"].size());
+            const int stage = !invited["friends"].empty()   ? Couple::Friends
+                              : !invited["invites"].empty() ? Couple::Invited
+                                                            : Couple::Strangers;
+            // The step that was under way may have been committed without its answer getting out.
+            if (stage == (couple.acknowledged + 1) % Couple::StageCount)
+                ++couple.acknowledged;
+            EXPECT_EQ(stage, couple.acknowledged % Couple::StageCount);
+        }
+    }
+}
+
+} // namespace
+} // namespace spotkick::test
