@@ -23,12 +23,18 @@ protected:
     }
 
     model::UserGameState game() { return gameOf(player); }
-    static model::UserGameState gameOf(TestPlayer& who) { return fromJson<model::UserGameState>(who.state("gameState")); }
+    static model::UserGameState gameOf(TestPlayer& who) {
+        return fromJson<model::UserGameState>(who.state("gameState"));
+    }
     model::UserSeasonState season() { return fromJson<model::UserSeasonState>(player.state("seasonState")); }
-    model::Mission mission(int id) { return fromJson<model::Mission>(player.state(fmt::format("missionState/missions/m{}", id))); }
+    model::Mission mission(int id) {
+        return fromJson<model::Mission>(player.state(fmt::format("missionState/missions/m{}", id)));
+    }
     int energyOf(TestPlayer& who) { return catalogue().config.energyAt(gameOf(who).energyFillStartTime, server.now()); }
 
-    bool isRefused(const std::string& function, const platform::Form& form = {}) { return player.errorOf(function, form) == "failed"; }
+    bool isRefused(const std::string& function, const platform::Form& form = {}) {
+        return player.errorOf(function, form) == "failed";
+    }
     static Json textIn(const Json& reply, const char* key) { return parseJson(reply.at(key).get<std::string>()); }
 
     /// The log of a match that has kicked off.

@@ -20,7 +20,9 @@ protected:
         publish(player);
         publish(rival);
     }
-    platform::PlayerProperties over(int hostScore, int rivalScore) { return {{"over", overRecord(hostScore, rivalScore, player.uid(), rival.uid())}}; }
+    platform::PlayerProperties over(int hostScore, int rivalScore) {
+        return {{"over", overRecord(hostScore, rivalScore, player.uid(), rival.uid())}};
+    }
     void raiseMatchOver() {
         player.relay.raiseEvent({.code = 16, .forwardToBackEnd = true}, platform::Delivery::Reliable);
         player.awaitRelay();
@@ -32,7 +34,10 @@ protected:
 
 TEST_F(MatchResults, ABotMatchPaysByItsResultAndItsGoals) {
     const SeasonRewardInfo& pay = catalogue().seasonRewards(0);
-    const struct { int scored, conceded, golds; bool hasChest; } cases[] = {
+    const struct {
+        int scored, conceded, golds;
+        bool hasChest;
+    } cases[] = {
         {3, 1, pay.goldForWin + 3 * pay.goldPerGoal, true},
         {1, 1, pay.goldForDraw + pay.goldPerGoal, false},
         {2, 4, 2 * pay.goldPerGoal, false},
@@ -45,7 +50,9 @@ TEST_F(MatchResults, ABotMatchPaysByItsResultAndItsGoals) {
         EXPECT_EQ(season().chestState.slots.contains("lastMatchSlot"), hasChest) << scored << ':' << conceded;
     }
     const TeamInfoData team = game().teamInfo;
-    EXPECT_EQ(dumpJson(toJson(team.stats)), R"({"wins":2,"goals":20,"matchCount":4,"loses":1,"rivalGoals":6,"draws":1,"seasonWins":0,"matchHistory":"2,1,0,2"})");
+    EXPECT_EQ(
+        dumpJson(toJson(team.stats)),
+        R"({"wins":2,"goals":20,"matchCount":4,"loses":1,"rivalGoals":6,"draws":1,"seasonWins":0,"matchHistory":"2,1,0,2"})");
     EXPECT_EQ(team.level, catalogue().levelByFans(team.fans));
     EXPECT_EQ(energyOf(player), 6);
     EXPECT_EQ(season().chestState.lastMatchSlot()->roomName, "pumatch1");
@@ -56,7 +63,9 @@ TEST_F(MatchResults, TheStadiumAddsItsBonusAndTheLogSpendsPowerupsAndCountsSteps
         account.team().stadId = 24;
         account.game().powerups[PowerupType::FireShoot].amount = 2;
     });
-    playBot(2, 0, {{"powerups", R"({"6":1,"0":1,"9":1})"}, {"missions", R"({"101":{"0":12,"1":2,"x":1},"102":[],"105":{"0":-4}})"}});
+    playBot(2, 0,
+            {{"powerups", R"({"6":1,"0":1,"9":1})"},
+             {"missions", R"({"101":{"0":12,"1":2,"x":1},"102":[],"105":{"0":-4}})"}});
 
     EXPECT_EQ(game().teamInfo.fans, catalogue().seasonRewards(0).matchReward(MatchOutcome::Win, 2).fans * 120 / 100);
     EXPECT_EQ(game().powerups[PowerupType::FireShoot].amount, 1);
@@ -67,7 +76,8 @@ TEST_F(MatchResults, TheStadiumAddsItsBonusAndTheLogSpendsPowerupsAndCountsSteps
 }
 
 TEST_F(MatchResults, AResultThatMakesNoSenseIsALoss) {
-    for (const std::string& record : {std::string("5|0"), overRecord(5, 0, "someone", ""), overRecord(0, -5, player.uid(), ""), overRecord(5000, 0, player.uid(), "")})
+    for (const std::string& record : {std::string("5|0"), overRecord(5, 0, "someone", ""),
+                                      overRecord(0, -5, player.uid(), ""), overRecord(5000, 0, player.uid(), "")})
         playBot(0, 0, {{"over", record}});
     EXPECT_EQ(historyOf(player), "0,0,0,0");
 }
@@ -151,7 +161,9 @@ TEST_F(MatchResults, GoodChestsComeAtThePaceOfTheCatalogue) {
         }
     });
     const SeasonRewardInfo& rewards = catalogue().seasonRewards(0);
-    for (const auto& [category, gap] : {std::pair(RarityCategory::Rare, rewards.rareMinMax), {RarityCategory::Epic, rewards.epicMinMax}, {RarityCategory::Legend, rewards.legendMinMax}}) {
+    for (const auto& [category, gap] : {std::pair(RarityCategory::Rare, rewards.rareMinMax),
+                                        {RarityCategory::Epic, rewards.epicMinMax},
+                                        {RarityCategory::Legend, rewards.legendMinMax}}) {
         EXPECT_GE(won[category], kWins / (gap.back() + 1)) << enumName(category);
         EXPECT_LE(won[category], kWins / gap.front()) << enumName(category);
     }

@@ -15,10 +15,14 @@ using server::Account;
 class Progress : public GameRulesTest {
 protected:
     static platform::Form teamCard(const char* name, int avatarId, int stadId) {
-        return {{"avatarId", std::to_string(avatarId)}, {"stadId", std::to_string(stadId)}, {"name", name}, {"userLogo", "3"}};
+        return {{"avatarId", std::to_string(avatarId)},
+                {"stadId", std::to_string(stadId)},
+                {"name", name},
+                {"userLogo", "3"}};
     }
     void report(int missionId, int eventIndex, int nonce, int secondsAgo = 0) {
-        player.call("checkmissionevent", {{"content", MissionStepToken{missionId, eventIndex, server.now() - secondsAgo, nonce}.encode()}});
+        player.call("checkmissionevent",
+                    {{"content", MissionStepToken{missionId, eventIndex, server.now() - secondsAgo, nonce}.encode()}});
     }
 };
 
@@ -50,9 +54,11 @@ TEST_F(Progress, TheFirstWinSetsUpEveryEarlyTour) {
     const auto ready = UserInventoryState::getLevelUpReadyAvatarsFromInventory(UserInventoryState::Locked::Exclude);
     ASSERT_EQ(ready.size(), 1u);
     EXPECT_NE(ready.front()->id, ownTeam().avatarId);
-    EXPECT_TRUE(std::ranges::any_of(UserInventoryState::getFromInventoryByType(GameItemType::Avatar), [](const GameItem* item) {
-        return item->level == 0 && item->cardAmount > 0 && !dynamic_cast<const AvatarItemData*>(item)->hasCardsForNextLevel();
-    }));
+    EXPECT_TRUE(
+        std::ranges::any_of(UserInventoryState::getFromInventoryByType(GameItemType::Avatar), [](const GameItem* item) {
+            return item->level == 0 && item->cardAmount > 0 &&
+                   !dynamic_cast<const AvatarItemData*>(item)->hasCardsForNextLevel();
+        }));
     EXPECT_EQ(player.errorOf("itemlevelupgrade", {{"itemId", std::to_string(ready.front()->id)}}), "");
 }
 

@@ -42,7 +42,9 @@ TEST_F(ServerSeasons, ABoardIsSharedWithOthersFilledWithBotsAndEndsWhenTheGameEx
     EXPECT_EQ(own.userRecord_ClientOnly->points, 3);
     EXPECT_NE(own.userRecord_ClientOnly->champName, "");
     EXPECT_EQ(std::ssize(own.memberRecords_ClientOnly), settings.memberLimit);
-    EXPECT_EQ(std::ranges::count_if(own.memberRecords_ClientOnly, [](const auto& row) { return !row.template as<SeasonUserRecord>()->isBot(); }), 2);
+    EXPECT_EQ(std::ranges::count_if(own.memberRecords_ClientOnly,
+                                    [](const auto& row) { return !row.template as<SeasonUserRecord>()->isBot(); }),
+              2);
     EXPECT_EQ(settings.getEndTime(own.state_ClientOnly.startMonthlyDate), settings.periodAt(server.now())->endTime);
     EXPECT_FALSE(DataProxy::gameState().clubSeason.isPlaced());
 }
@@ -58,7 +60,12 @@ TEST_F(ServerSeasons, AFullBoardOpensTheNext) {
 
 TEST_F(ServerSeasons, TheFinalRankMovesTheLevelWithinItsBounds) {
     using enum SeasonResult;
-    const struct { int level, matches; MatchOutcome outcome; SeasonResult result; int levelAfter; } cases[] = {
+    const struct {
+        int level, matches;
+        MatchOutcome outcome;
+        SeasonResult result;
+        int levelAfter;
+    } cases[] = {
         {0, kWinsOfAChampion, MatchOutcome::Win, Promote, 1},
         {9, kWinsOfAChampion, MatchOutcome::Win, Promote, 9},
         {6, 1, MatchOutcome::Lost, Relegate, 5},
@@ -105,7 +112,8 @@ TEST_F(ServerSeasons, AClubClimbsOnItsMembersWinsAndThoseWhoPlayedShareThePrize)
         account.game().unlockedFeatures.ClubCreate = true;
         account.grant({.golds = 5000});
     });
-    player.call("createclub", {{"name", "Otter Town"}, {"slogan", "We float"}, {"tag", "OT"}, {"logo", "1"}, {"isPrivate", "0"}});
+    player.call("createclub",
+                {{"name", "Otter Town"}, {"slogan", "We float"}, {"tag", "OT"}, {"logo", "1"}, {"isPrivate", "0"}});
     play(kWinsOfAChampion, MatchOutcome::Win);
     const Json board = textIn(player.call("getseasonboard"), "clubsBoard");
     EXPECT_EQ(board["board"][0]["name"], "Otter Town");

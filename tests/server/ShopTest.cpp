@@ -10,7 +10,9 @@ using server::Account;
 
 class ServerShop : public GameRulesTest {
 protected:
-    Json buy(int id, const char* slot = "") { return player.call("buyshopoffer", {{"offerId", std::to_string(id)}, {"slot", slot}}); }
+    Json buy(int id, const char* slot = "") {
+        return player.call("buyshopoffer", {{"offerId", std::to_string(id)}, {"slot", slot}});
+    }
     bool buys(int id, const char* slot = "") { return !buy(id, slot).contains("error"); }
     static int sumOf(const Json& reply, int Chest::*resource) {
         int sum = 0;
