@@ -1,8 +1,8 @@
 #include "server/seasons/Seasons.h"
 
-#include "foundation/model/Club.h"
 #include "server/accounts/CatchUp.h"
 #include "server/accounts/ChestReply.h"
+#include "server/clubs/StoredClub.h"
 #include "server/functions/Call.h"
 #include "server/seasons/SeasonBoards.h"
 
@@ -64,26 +64,24 @@ BoardKey userBoard(Account& account) {
 /// The same for a club, whose last season is settled first.
 BoardKey clubBoard(Call& call, const std::string& clubId) {
     SeasonBoards boards(call, SeasonType::Clubs);
-    const std::string club = "clubs/" + clubId;
+    StoredClub club(call, clubId);
     BoardKey& key = call.store().edit<BoardKey>("seasons/clubSeats/" + clubId);
-    Season& season = call.store().edit<Season>(club + "/clubSeason");
     if (key.hasEnded(call.now())) {
         const BoardRow finished = boards.standingOf(std::exchange(key, {}), clubId);
-        season.level = boards.levelAfter(finished);
-        call.store().edit<TeamStats>(club + "/stats").seasonWins += isChampion(finished);
-        for (auto& [uid, member] : call.store().edit<OrderedMap<std::string, ClubMember>>(club + "/members"))
+        club.season().level = boards.levelAfter(finished);
+        club.stats().seasonWins += isChampion(finished);
+        for (auto& [uid, member] : club.members())
             member.seasonRecord = {.userId = uid};
     }
     if (key.colm < 0)
-        key = boards.seat(clubId, season.level);
+        key = boards.seat(clubId, club.season().level);
 
-    const ClubInfo* info = call.store().peek<ClubInfo>(club + "/info");
-    require(info != nullptr, "no such club");
+    const ClubInfo& info = club.info();
     BoardRow& row = boards.row(key, clubId);
-    row.name = info->name;
-    row.clubTag = info->tag;
-    row.fans = info->fans;
-    row.logo = info->logo;
+    row.name = info.name;
+    row.clubTag = info.tag;
+    row.fans = info.fans;
+    row.logo = info.logo;
     return key;
 }
 
