@@ -19,7 +19,8 @@ std::string hashOf(const Picture& picture) {
     return std::to_string(std::hash<std::string>{}(picture.svg));
 }
 
-template <class Work> void inParallel(size_t count, const Work& work) {
+template <class Work>
+void inParallel(size_t count, const Work& work) {
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (std::jthread& worker : workers)

@@ -49,7 +49,8 @@ pugi::xml_node Drawings::root(const std::filesystem::path& file) {
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_string(text.c_str()); !result) {
         const auto before = std::string_view(text).substr(0, static_cast<size_t>(result.offset));
-        throw ArtError(file.string() + ":" + std::to_string(std::ranges::count(before, '\n') + 1), result.description());
+        throw ArtError(file.string() + ":" + std::to_string(std::ranges::count(before, '\n') + 1),
+                       result.description());
     }
     return documents.emplace(key, std::move(document)).first->second.document_element();
 }
