@@ -1,0 +1,54 @@
+#include "engine/draw/Image.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "engine/skeleton/SkeletonView.h"
+#include "engine/text/Text.h"
+
+#include <fmt/core.h>
+
+namespace spotkick::devtools {
+namespace {
+
+Node& openSheet(const std::string& name) {
+    return loadLayout("view/gallery/" + name, stage().root());
+}
+
+/// Replaces the sheet's one "cell" by `count` copies, each handed to `fill` with its index.
+void fillCells(Node& sheet, size_t count, const std::function<void(Node&, size_t)>& fill) {
+    Node& sample = *sheet.find("cell");
+    for (size_t i = 0; i < count; ++i)
+        fill(sample.clone(*sample.parent()), i);
+    sample.destroy();
+}
+
+void wear(const Node& cell, const Skin& skin) {
+    for (SkeletonView* view : cell.getAll<SkeletonView>())
+        view->setSkin(skin.name);
+}
+
+void openEverySkin(const std::string& sheet) {
+    const auto& skins = SkeletonData::named("avatar").skins;
+    fillCells(openSheet(sheet), skins.size(), [&](Node& cell, size_t i) {
+        wear(cell, skins[i]);
+        for (Image* head : cell.getAll<Image>())
+            head->setPicture(fmt::format("avatar/{}/{}", i + 1, head->node().name));
+    });
+}
+
+void openEveryAnimation() {
+    const SkeletonData& data = SkeletonData::named("avatar");
+    fillCells(openSheet("AvatarAnimations"), data.animations.size(), [&](Node& cell, size_t i) {
+        wear(cell, data.skins[i % data.skins.size()]);
+        cell.find("figure")->get<SkeletonView>()->state.setAnimation(0, data.animations[i].name, Playback::Loop);
+        cell.find("label")->get<Text>()->setText(data.animations[i].name);
+    });
+}
+
+const Scene avatars{"Avatars", [] { openEverySkin("Avatars"); }};
+const Scene matchAvatars{"MatchAvatars", [] { openEverySkin("MatchAvatars"); }};
+const Scene animations{"AvatarAnimations", openEveryAnimation, 0.9f};
+const Scene transition{"Transition", [] { openSheet("Transition"); }, 0.6f};
+
+} // namespace
+} // namespace spotkick::devtools
