@@ -72,7 +72,8 @@ void AnalyticsManager::RivalSearchStart() {
 }
 
 void AnalyticsManager::RivalOnlineFound() {
-    sendEventToAll(matchWord("rival_online") + "_found", {{"waited_time", secondsOnScreen()}, {"server", server()}}, kAll);
+    sendEventToAll(matchWord("rival_online") + "_found", {{"waited_time", secondsOnScreen()}, {"server", server()}},
+                   kAll);
 }
 
 void AnalyticsManager::OnlineMatchStart() {
@@ -109,7 +110,8 @@ void AnalyticsManager::FakeOnlineMatchComplete(Score score, int botLevel) {
 
 void AnalyticsManager::LeaveFakeMatch(Score score, int remainingSeconds, int botLevel) {
     sendEventToAll("leave_fake_match",
-                   {{"score_diff", difference(score)}, {"remain_time", remainingSeconds}, {"AI_level", botLevel}}, kAll);
+                   {{"score_diff", difference(score)}, {"remain_time", remainingSeconds}, {"AI_level", botLevel}},
+                   kAll);
 }
 
 void AnalyticsManager::TalkBubble(int id) {

@@ -20,16 +20,11 @@ constexpr Repeat kPlayMinutes{.first = 10, .interval = 60, .clock = Clock::Real}
 constexpr int kLowestSeasonNumber = 10;
 
 /// The only events that reach the attribution tracker.
-constexpr const char* kConversions[] = {"ad_video_chest_complete",
-                                        "ad_video_doublegolds_complete",
-                                        "ad_video_energy_complete",
-                                        "avatar_level_upgrade",
-                                        "challenge_complete",
-                                        "ClubCreate",
-                                        "ClubJoinPublic",
-                                        "match_complete",
-                                        "online_match_complete",
-                                        "tutorial_complete"};
+constexpr const char* kConversions[] = {"ad_video_chest_complete",  "ad_video_doublegolds_complete",
+                                        "ad_video_energy_complete", "avatar_level_upgrade",
+                                        "challenge_complete",       "ClubCreate",
+                                        "ClubJoinPublic",           "match_complete",
+                                        "online_match_complete",    "tutorial_complete"};
 
 } // namespace
 

@@ -28,7 +28,8 @@ struct Environment {
     /// Everything at one spotkick-server, such as "http://192.168.1.20:5001".
     static Environment at(std::string origin);
 };
-BOOST_DESCRIBE_STRUCT(Environment, (), (cloudFuncURL, hostURL, clubDBURL, dynamicLinkPrefix, serviceAccountMail, p12File))
+BOOST_DESCRIBE_STRUCT(Environment, (),
+                      (cloudFuncURL, hostURL, clubDBURL, dynamicLinkPrefix, serviceAccountMail, p12File))
 
 /// The switches and addresses of a build. A `--config` file holds any of them as JSON, by name.
 struct BuildSettings {

@@ -39,7 +39,8 @@ std::optional<std::string> transform(std::string input, Secret secret, Direction
 
     std::string key = deriveKey(secret, hash);
     std::string output(input.size() + kBlockBytes, '\0');
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     int body = 0;
     int tail = 0;
     if (!EVP_CipherInit(context.get(), cipher, bytes(key), bytes(secret.initVector), static_cast<int>(direction)) ||

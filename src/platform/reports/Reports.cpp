@@ -32,8 +32,10 @@ void ReportSink::send(std::string_view summary, ReportFields details) const {
 }
 
 Reports::Reports(const std::string& folder)
-    : appAnalytics(folder + "/app-analytics.jsonl"), productAnalytics(folder + "/product-analytics.jsonl"),
-      attribution(folder + "/attribution.jsonl"), crashReports(folder + "/crashes.jsonl"),
+    : appAnalytics(folder + "/app-analytics.jsonl"),
+      productAnalytics(folder + "/product-analytics.jsonl"),
+      attribution(folder + "/attribution.jsonl"),
+      crashReports(folder + "/crashes.jsonl"),
       userReports(folder + "/user-reports.jsonl") {
     appAnalytics.start();
 }
