@@ -37,6 +37,14 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         ->option_text("WxH");
     parser.add_option("--language", game.language, "Language for this run")
         ->transform(CLI::IsMember(languageNames(), CLI::ignore_case));
+    std::string server;
+    std::string configFile;
+    bool testMode = false;
+    bool autoplay = false;
+    parser.add_option("--server", server, "Play on this server, such as http://192.168.1.20:5001")->type_name("URL");
+    parser.add_option("--config", configFile, "JSON file of environments and switches")->check(CLI::ExistingFile);
+    parser.add_flag("--test-mode", testMode, "Offer the console and the bot editor");
+    parser.add_flag("--autoplay", autoplay, "Let the bot steer the player");
     parser.add_flag("--list-scenes", listScenes, "Print the name of every scene");
     auto* sceneOption = parser.add_option("--scene", scene, "Open one screen, popup or test scene, with no server")
                             ->check(checkSceneName)
@@ -54,6 +62,12 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     }
+    if (!configFile.empty() && !game.settings.read(configFile))
+        return EXIT_FAILURE;
+    if (!server.empty())
+        game.settings.useServer(server);
+    game.settings.testMode |= testMode;
+    game.settings.userAIMode |= autoplay;
     width = size[0];
     height = size[1];
     return std::nullopt;

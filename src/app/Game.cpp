@@ -2,22 +2,46 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/sound/Mixer.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/audio/AudioEffects.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/config/ClientCache.h"
+#include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/LocalizationManager.h"
+#include "foundation/ui/UiRoot.h"
+#include "platform/reports/Reports.h"
 
 namespace spotkick::app {
 
 /// Each may use those above it, from its constructor to its destructor.
 struct Game::Services {
-    explicit Services(const GameOptions& options) : stage(options.seed) {}
+    explicit Services(const GameOptions& options)
+        : stage(options.seed), mixer(options.silent ? Mixer::Output::None : Mixer::Output::Device),
+          reports(options.profile + "/reports"), config(options.settings), settings(options.profile) {}
     ~Services() { stage.clear(); }
 
     Stage stage;
+    Mixer mixer;
+    platform::Reports reports;
+    Config config;
+    UserSettings settings;
     LocalizationManager localization;
     model::DataProxy data;
+    ClientCache cache;
+    audio::AudioManager sounds;
+    audio::AudioEffects effects;
+    AnalyticsManager analytics;
 };
 
-Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(std::make_unique<Services>(options)) {}
+Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(std::make_unique<Services>(options)) {
+    stage().onFrame.connect([](float realDt) {
+        Mixer::instance().step(realDt);
+        model::DataProxy::clock().tick(stage().realTime());
+    });
+    view::UiRoot::create();
+}
 
 Game::~Game() = default;
 
@@ -28,6 +52,7 @@ void Game::openScene(const Scene& scene) {
     for (const LocalizationData& language : localization.localizationList())
         if (language.name == options.language)
             localization.changeLocalByTitle(language.title);
+    services->settings.init();
     scene.open();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/config/Config.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,10 +9,11 @@ namespace spotkick::app {
 
 /// How one run of the game is set up: what the command line says, or what a test wants.
 struct GameOptions {
-    /// Where preferences, the sign-in and reports are kept.
+    /// The folder where preferences, the sign-in and reports are kept.
     std::string profile;
     /// A language's name, such as "turkish"; empty for the stored or the device's.
     std::string language;
+    BuildSettings settings;
     uint64_t seed = 1;
     /// Plays no sound, and needs no device for it.
     bool silent = true;

@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "core/Log.h"
+#include "core/TempFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/window/Window.h"
+#include "platform/storage/ProfileFolder.h"
 
 #include <chrono>
 #include <random>
@@ -77,6 +79,11 @@ int main(int argc, char** argv) {
         return *exitCode;
     if (command.listScenes)
         return app::listScenes();
+
+    // A scene plays on canned data, which has no business in the user's own profile.
+    std::optional<TempFolder> scratch;
+    if (command.game.profile.empty())
+        command.game.profile = command.scene.empty() ? platform::defaultProfileFolder() : scratch.emplace().path();
     try {
         return command.screenshot.empty() ? app::play(command) : app::takeScreenshot(command);
     } catch (const Window::Unavailable& error) {

@@ -224,7 +224,7 @@ void AnalyticsManager::ChallengeSent(Name place) {
 void AnalyticsManager::ClubEvent(ClubEventType type) {
     Parameters parameters;
     if (const auto club = model::DataProxy::club(); club && type == ClubEventType::Create)
-        parameters["private"] = int{club->isPrivate};
+        parameters["private"] = int{club->info.isPrivate};
     sendEventToAll(std::string("Club") + enumName(type), parameters, kAll);
 }
 

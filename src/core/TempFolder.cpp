@@ -1,8 +1,8 @@
-#include "tests/support/TempFolder.h"
+#include "core/TempFolder.h"
 
 #include <filesystem>
 
-namespace spotkick::test {
+namespace spotkick {
 
 TempFolder::TempFolder() : folder(std::filesystem::temp_directory_path() / "spotkick-XXXXXX") {
     if (!::mkdtemp(folder.data()))
@@ -14,4 +14,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-} // namespace spotkick::test
+} // namespace spotkick

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace spotkick::test {
+namespace spotkick {
 
 /// An empty folder that goes, with all that was put into it, when this object does.
 class TempFolder {
@@ -18,4 +18,4 @@ private:
     std::string folder;
 };
 
-} // namespace spotkick::test
+} // namespace spotkick

@@ -1,0 +1,108 @@
+#include "foundation/ui/BasePopup.h"
+
+#include "foundation/ui/BaseScreen.h"
+#include "foundation/ui/UiRoot.h"
+
+namespace spotkick::view {
+namespace {
+
+constexpr float kDimSeconds = 0.4f;
+
+template <class Value, class Field>
+BasePopup* lowestWith(Field field, const Value& value) {
+    const auto found = std::ranges::find(BasePopup::popups(), value, field);
+    return found == BasePopup::popups().end() ? nullptr : *found;
+}
+
+} // namespace
+
+std::string BasePopup::layoutOf(PopupType type) {
+    return std::string("view/popup/") + enumName(type);
+}
+
+Node& BasePopup::container() {
+    return *UiRoot::instance().popupContainer;
+}
+
+const std::vector<BasePopup*>& BasePopup::popups() {
+    return UiRoot::instance().popups;
+}
+
+BasePopup* BasePopup::getPopupByType(PopupType type) {
+    return lowestWith(&BasePopup::popupType, type);
+}
+
+BasePopup* BasePopup::getPopupByCustomId(std::string_view id) {
+    return id.empty() ? nullptr : lowestWith(&BasePopup::customId, std::string(id));
+}
+
+BasePopup* BasePopup::getLastPopup() {
+    return popups().empty() ? nullptr : popups().back();
+}
+
+void BasePopup::removeAll() {
+    for (BasePopup* popup : std::vector(popups()))
+        popup->remove();
+}
+
+void BasePopup::hideCanvasGroup(Node& group, bool hide) {
+    group.opacity = hide ? 0 : 1;
+    group.interactable = group.touchable = !hide;
+}
+
+void BasePopup::configure(const Attributes& attributes) {
+    attributes.read("backTargetAlpha", backTargetAlpha);
+}
+
+void BasePopup::show(PopupOptions options) {
+    UiRoot& ui = UiRoot::instance();
+    if (!alive() || std::ranges::count(ui.popups, this) > 0)
+        return;
+    if (options.hideOtherPopupus)
+        for (const BasePopup* other : ui.popups)
+            hideCanvasGroup(other->node(), true);
+    if (isFullScreenPopup)
+        hideCanvasGroup(*ui.screenContainer, true);
+    ui.popups.push_back(this);
+    ui.screenContainer->touchable = false;
+    node().bringToFront();
+    if (closeBtn)
+        closeBtn->onClick.connect([this] { remove(); });
+
+    if (options.animate)
+        punchIn(node()).onComplete([this] {
+            if (back)
+                tween::fade(*back, backTargetAlpha, kDimSeconds);
+        });
+    else if (back)
+        back->color.a = backTargetAlpha;
+}
+
+void BasePopup::remove() {
+    if (std::erase(UiRoot::instance().popups, this) == 0)
+        return;
+    uncoverWhatLiesBelow();
+    node().destroy();
+    if (onDestroyCallback)
+        onDestroyCallback();
+}
+
+void BasePopup::uncoverWhatLiesBelow() const {
+    Node& screens = *UiRoot::instance().screenContainer;
+    hideCanvasGroup(screens, std::ranges::any_of(popups(), &BasePopup::isFullScreenPopup));
+    if (const BasePopup* top = getLastPopup()) {
+        hideCanvasGroup(top->node(), false);
+        screens.touchable = false;
+    } else if (const BaseScreen* screen = BaseScreen::currentScreen();
+               screen && popupType != PopupType::Alert && popupType != PopupType::Wait) {
+        punchIn(screen->node());
+    }
+}
+
+BasePopup& openPopup(PopupType type, PopupOptions options) {
+    BasePopup& popup = BasePopup::createPopup(type);
+    popup.show(options);
+    return popup;
+}
+
+} // namespace spotkick::view

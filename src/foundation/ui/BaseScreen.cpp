@@ -1,0 +1,55 @@
+#include "foundation/ui/BaseScreen.h"
+
+#include "core/Log.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/audio/AudioEffects.h"
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/ui/NotifBar.h"
+#include "foundation/ui/UiRoot.h"
+
+namespace spotkick::view {
+
+std::string BaseScreen::layoutOf(ScreenType type) {
+    return std::string("view/screen/") + enumName(type);
+}
+
+Node& BaseScreen::clearContainer(ScreenType next) {
+    log::info("BaseScreen createScreen {}", enumName(next));
+    Node& container = *UiRoot::instance().screenContainer;
+    container.destroyChildren();
+    return container;
+}
+
+BaseScreen* BaseScreen::currentScreen() {
+    return UiRoot::instance().currentScreen.get();
+}
+
+bool BaseScreen::isCurrent(ScreenType type) {
+    return currentScreen() && currentScreen()->screenType == type;
+}
+
+void BaseScreen::updateCurrentScreen() {
+    if (const BaseScreen* screen = currentScreen())
+        openScreen(screen->screenType);
+}
+
+void BaseScreen::show() {
+    AnalyticsManager::ScreenLog(enumName(screenType));
+    audio::effects().ButtonClick.play();
+    if (currentScreen() != this)
+        LocalizationManager::instance().onLocalChanged.connect(*this, &BaseScreen::onLangChanged);
+    UiRoot::instance().currentScreen = this;
+    punchIn(node());
+    NotifBar::instance().hide();
+}
+
+void BaseScreen::onLangChanged() {
+    if (screenType != ScreenType::Loading)
+        updateCurrentScreen();
+}
+
+void openScreen(ScreenType type) {
+    BaseScreen::createScreen(type).show();
+}
+
+} // namespace spotkick::view

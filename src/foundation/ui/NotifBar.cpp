@@ -1,0 +1,100 @@
+#include "foundation/ui/NotifBar.h"
+
+#include "foundation/audio/AudioEffects.h"
+#include "foundation/model/DataProxy.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/BaseScreen.h"
+
+namespace spotkick::view {
+namespace {
+
+constexpr Vec2 kSlide{0, 160};
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kInboxSeconds = 5;
+/// Older messages were not sent while the player was here, and raise no banner.
+constexpr int kFreshSeconds = 300;
+
+} // namespace
+
+SPOTKICK_COMPONENT(NotifBar);
+
+void NotifBar::awake() {
+    _startPos = node().anchoredPosition();
+    hideBtn->onClick.connect(*this, &NotifBar::hide);
+}
+
+void NotifBar::init() {
+    auto& onMessageAdded = model::DataProxy::userState().inboxState.onMessageAdded;
+    onMessageAdded.disconnect(*this);
+    onMessageAdded.connect(*this, &NotifBar::announceMessage);
+}
+
+void NotifBar::announceStep(const model::Mission& mission, const model::MissionEvent& step) {
+    if (!mission.isCompleted() && step.isCompleted())
+        addQue({Translate(mission.getEventTitle(step.index), step.totalCount)});
+}
+
+void NotifBar::announceMission(const model::Mission& mission) {
+    if (mission.isCompleted())
+        addQue({Translate(mission.titleTranslateKey())});
+}
+
+void NotifBar::announceMessage(const model::BaseInboxMessage& message) {
+    if (!message.isNotif || message.sentTime < model::DataProxy::timeInSeconds() - kFreshSeconds)
+        return;
+    const auto act = [this, key = message.key] {
+        if (const auto* stillThere = model::DataProxy::userState().inboxState.getMessageById(key))
+            onInboxAction.emit(*stillThere);
+    };
+    addQue({message.titleStr(), act, ToUpper(message.actionLabel()), kInboxSeconds, NotifBarQueItemType::Inbox});
+}
+
+void NotifBar::addQue(NotifBarQueItem item) {
+    if (item.type != NotifBarQueItemType::Game && BaseScreen::isCurrent(ScreenType::Match))
+        return;
+    que.push_back(std::move(item));
+    show();
+}
+
+void NotifBar::show() {
+    if (_isBusy || que.empty())
+        return;
+    const NotifBarQueItem item = std::move(que.front());
+    que.pop_front();
+    _isBusy = true;
+
+    txt->setText(item.str);
+    actionBtn->onClick.clear();
+    actionBtn->setActive(item.actionCallback != nullptr);
+    actionBtn->txt->setText(item.actionButtonLabel);
+    actionBtn->onClick.connect([this, action = item.actionCallback] {
+        BasePopup::removeAll();
+        action();
+        hide();
+    });
+
+    tween::killAll(node());
+    tween::moveAnchored(node(), _startPos + kSlide, kSlideSeconds).onComplete([this, stay = item.lifeTime] {
+        slideOut(stay);
+    });
+    audio::effects().StarUp.play();
+}
+
+void NotifBar::hide() {
+    actionBtn->onClick.clear();
+    tween::killAll(node());
+    slideOut(0);
+}
+
+void NotifBar::slideOut(float delay) {
+    tween::moveAnchored(node(), _startPos, kSlideSeconds).delay(delay).onComplete([this] {
+        _isBusy = false;
+        show();
+    });
+}
+
+void showNotice(std::string text) {
+    NotifBar::instance().addQue({std::move(text)});
+}
+
+} // namespace spotkick::view
