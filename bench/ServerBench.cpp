@@ -23,7 +23,7 @@ constexpr auto kPhase = 4s;
 
 /// Commits a second of one small row each, with the server's own SQLite settings.
 double measureFloor() {
-    const test::TempFolder folder;
+    const TempFolder folder;
     server::Store store(folder.path() + "/floor.sqlite");
     int commits = 0;
     for (const auto end = Clock::now() + kPhase; Clock::now() < end; ++commits)

@@ -18,8 +18,11 @@ namespace spotkick::app {
 /// Each may use those above it, from its constructor to its destructor.
 struct Game::Services {
     explicit Services(const GameOptions& options)
-        : stage(options.seed), mixer(options.silent ? Mixer::Output::None : Mixer::Output::Device),
-          reports(options.profile + "/reports"), config(options.settings), settings(options.profile) {}
+        : stage(options.seed),
+          mixer(options.silent ? Mixer::Output::None : Mixer::Output::Device),
+          reports(options.profile + "/reports"),
+          config(options.settings),
+          settings(options.profile) {}
     ~Services() { stage.clear(); }
 
     Stage stage;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Signal.h"
-#include "tests/support/TempFolder.h"
+#include "core/TempFolder.h"
 
 namespace spotkick::test {
 

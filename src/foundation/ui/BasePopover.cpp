@@ -23,7 +23,8 @@ void BasePopover::layOut() {
     const Rect own = node().rect();
     Vec2 position = hangsFrom;
     for (const int axis : {0, 1})
-        position[axis] = std::max(room.min[axis] - own.min[axis], std::min(position[axis], room.max[axis] - own.max[axis]));
+        position[axis] =
+            std::max(room.min[axis] - own.min[axis], std::min(position[axis], room.max[axis] - own.max[axis]));
     node().setPosition(position);
 }
 

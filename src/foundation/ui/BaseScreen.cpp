@@ -1,6 +1,7 @@
 #include "foundation/ui/BaseScreen.h"
 
 #include "core/Log.h"
+#include "engine/skeleton/SkeletonView.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioEffects.h"
 #include "foundation/text/LocalizationManager.h"
@@ -31,6 +32,17 @@ bool BaseScreen::isCurrent(ScreenType type) {
 void BaseScreen::updateCurrentScreen() {
     if (const BaseScreen* screen = currentScreen())
         openScreen(screen->screenType);
+}
+
+void BaseScreen::showTransitionEffect(std::function<void()> animEndCallback, std::function<void()> animEventCallback) {
+    // The callbacks belong to the screen that asked: the wipe plays on if that is replaced meanwhile.
+    auto& wipe = loadLayout<SkeletonView>("view/Transition", *UiRoot::instance().overlayContainer);
+    const Owner& asker = currentScreen() ? static_cast<Owner&>(*currentScreen()) : wipe;
+    TrackEntry& entry = wipe.state.setAnimation(0, "transition_one");
+    if (animEventCallback)
+        entry.onEvent.connect(asker, [call = std::move(animEventCallback)](const std::string&) { call(); });
+    entry.onComplete.connect(asker, std::move(animEndCallback));
+    entry.onComplete.connect([&wipe] { wipe.node().destroy(); });
 }
 
 void BaseScreen::show() {

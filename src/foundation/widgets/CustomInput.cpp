@@ -21,7 +21,8 @@ int leastLength(CustomInputType type) {
 
 int utf16Length(std::string_view text) {
     const std::u32string characters = decodeUtf8(text);
-    return static_cast<int>(characters.size() + std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; }));
+    return static_cast<int>(characters.size() +
+                            std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; }));
 }
 
 } // namespace

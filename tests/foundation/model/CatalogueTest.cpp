@@ -1,11 +1,11 @@
 #include "foundation/model/Catalogue.h"
 
 #include "core/Files.h"
+#include "core/TempFolder.h"
 #include "foundation/model/BotNames.h"
 #include "foundation/model/UnlockedFeatures.h"
 #include "foundation/text/Casing.h"
 #include "tests/support/GameLanguages.h"
-#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -100,7 +100,7 @@ TEST(Catalogue, IsRefusedWithTheFileAndTheEntryAtFault) {
         {"bots/3.json", "{", "{,", "bots/3.json: "},
     };
     for (const auto& [file, sound, broken, fault] : cases) {
-        const test::TempFolder folder;
+        const TempFolder folder;
         std::filesystem::copy(assetPath("catalogue"), folder.path(), std::filesystem::copy_options::recursive);
         const std::string path = folder.path() + "/" + file;
         std::string text = readFile(path).value();
