@@ -1,9 +1,9 @@
 #include "core/Files.h"
+#include "core/TempFolder.h"
 #include "engine/clip/ClipPlayer.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "tests/support/LoggedErrors.h"
-#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string write(const test::TempFolder& folder, std::string_view xml) {
+std::string write(const TempFolder& folder, std::string_view xml) {
     const std::string file = folder.path() + "/figure.xml";
     EXPECT_TRUE(replaceFile(file, xml));
     return file;
@@ -71,7 +71,7 @@ TEST(Timeline, HoldsItsEndsEasesIntoKeysAndRepeats) {
 }
 
 TEST(SkeletonData, FaultsAreReportedWithTheirLine) {
-    const test::TempFolder folder;
+    const TempFolder folder;
     for (const char* fault :
          {R"(<Slot bone="nowhere"/>)", R"(<Slot image="no/such/picture"/>)", "<Bone <", R"(<Animation name="a"/>)",
           R"(<Animation duration="1"><Bone name="b" x="1"/></Animation>)",
@@ -84,7 +84,7 @@ TEST(SkeletonData, FaultsAreReportedWithTheirLine) {
 }
 
 TEST(ClipPlayer, MovesNodesFromWhereTheyStoodAndSurvivesTheirLoss) {
-    const test::TempFolder folder;
+    const TempFolder folder;
     Stage stage(1);
     Node& hero = stage.root().addChild("hero");
     Node& bubble = stage.root().addChild("bubble");
