@@ -1,7 +1,6 @@
 #include "server/Server.h"
 
 #include "core/Log.h"
-#include "platform/wire/EventStream.h"
 #include "server/http/HttpFront.h"
 #include "server/matches/MatchReferee.h"
 #include "server/relay/Relay.h"
@@ -103,12 +102,10 @@ void Server::tick() {
         relay->service();
 
         const std::time_t second = std::time(nullptr);
-        const std::time_t before = std::exchange(lastTickSecond, second);
-        if (second == before)
-            return;
-        const bool isKeepAliveDue = second / platform::kKeepAliveSeconds != before / platform::kKeepAliveSeconds;
-        if (state.reloadSettings() || isKeepAliveDue)
+        if (std::exchange(lastTickSecond, second) != second) {
+            state.reloadSettings();
             http->streams().keepAlive();
+        }
     } catch (const std::exception& fault) {
         log::error("Server tick failed: {}", fault.what());
     }

@@ -131,6 +131,9 @@ TEST_F(FriendsTest, TheWelcomeGiftIsPaidOnceHoweverManyAskAtOnce) {
 TEST_F(FriendsTest, NewsComesInThePlayersLanguageOrFromTheDataFolder) {
     const Json news = nested(ana.call("inboxFeed", {{"lang", "Turkish"}}), "feed");
     EXPECT_EQ(news["kick-off"]["title"], "Saha açıldı!");
+    for (const Json& item : news)
+        EXPECT_THAT(ana.fetch({server.url() + "/News/Images/" + item["imgURLName"].get<std::string>()}).body,
+                    testing::StartsWith("\x89PNG"));
 
     ASSERT_TRUE(replaceFile(server.dataFolder() + "/news.json", R"({"cup": {"title": "Office cup on Friday"}})"));
     ASSERT_TRUE(replaceFile(server.dataFolder() + "/news/cup.png", "picture"));

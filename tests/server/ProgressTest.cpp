@@ -130,7 +130,7 @@ TEST_F(Progress, LevelRewardsBringFeaturesAndStadiumsOnce) {
     const PowerupData powerup = game().powerups[PowerupType::LargeGoalPost];
     EXPECT_EQ(powerup.amount, catalogue().levels[2].prize.powerup->amount);
     EXPECT_EQ(powerup.level, 1);
-    EXPECT_EQ(game().teamInfo.fans, 500 + powerup.levelData().fans);
+    EXPECT_EQ(game().teamInfo.fans, 500 + catalogue().powerup(powerup.type)->levels[1].fans);
 }
 
 TEST_F(Progress, TheCalendarPaysOnceADayWaitsForTheAbsentAndStartsOver) {

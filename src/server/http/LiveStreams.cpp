@@ -85,9 +85,11 @@ void LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std
 }
 
 void LiveStreams::keepAlive() {
+    turn = (turn + 1) % platform::kKeepAliveSeconds;
     for (auto next = readersOfRoot.begin(); next != readersOfRoot.end();) {
         const std::string root = (next++)->first;
-        broadcast(root, platform::kKeepAlive);
+        if (std::hash<std::string>{}(root) % platform::kKeepAliveSeconds == turn)
+            broadcast(root, platform::kKeepAlive);
     }
 }
 

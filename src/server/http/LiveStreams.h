@@ -23,6 +23,7 @@ public:
     void open(HttpExchange& exchange, const std::string& uid, const std::string& root);
 
     /// Shows idle readers that the server is still there, and drops those who have been banned meanwhile.
+    /// Call it each second: the readers take turns, so that a call never waits behind all of them.
     void keepAlive();
 
     std::size_t count() const { return rootOfConnection.size(); }
@@ -41,6 +42,7 @@ private:
     void forget(evhttp_connection* connection);
 
     Backend& backend;
+    std::size_t turn = 0;
     std::map<std::string, std::vector<Reader>> readersOfRoot;
     std::map<evhttp_connection*, std::string> rootOfConnection;
 };

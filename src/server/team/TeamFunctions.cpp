@@ -65,7 +65,9 @@ Reply upgradePowerup(Call& call) {
     const auto type = enumFromNumber<PowerupType>(call.integer("powerType", 0, INT_MAX));
     require(type && account.game().unlockedFeatures.has(*type), "power-up not unlocked");
     PowerupData& powerup = account.game().powerups[*type];
-    const PowerupLevelData* next = powerup.nextLevelData();
+    const PowerupData* listed = call.catalogue().powerup(*type);
+    require(listed != nullptr, "no such power-up");
+    const PowerupLevelData* next = entryAt(listed->levels, powerup.level + 1);
     require(next != nullptr, "at the last level");
 
     account.pay(next->requires_);
