@@ -1,14 +1,10 @@
 #include "server/Settings.h"
 
-#include <nlohmann/json.hpp>
+#include "core/JsonRecord.h"
 
 #include <cstdio>
 
 namespace spotkick::server {
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ban, startTime, totalTime, reason)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, maintenance, leastVersion, administrators, bans)
-
 namespace {
 
 bool isVersion(const std::string& text) {
@@ -20,7 +16,11 @@ bool isVersion(const std::string& text) {
 } // namespace
 
 Settings Settings::parse(const std::string& text) {
-    auto settings = nlohmann::json::parse(text).get<Settings>();
+    Settings settings;
+    JsonReader reader(JsonReader::Strictness::Strict);
+    reader.read(Json::parse(text), settings);
+    if (!reader.problems().empty())
+        throw std::runtime_error(reader.problems().front());
     if (!isVersion(settings.leastVersion))
         throw std::runtime_error("leastVersion must be three numbers, such as 1.4.12");
     return settings;
@@ -28,19 +28,12 @@ Settings Settings::parse(const std::string& text) {
 
 std::string Settings::toText() const {
     constexpr int kIndent = 4;
-    return nlohmann::json(*this).dump(kIndent) + '\n';
+    return toJson(*this).dump(kIndent) + '\n';
 }
 
-const Ban* Settings::banOf(const std::string& uid, int now) const {
-    const auto entry = bans.find(uid);
-    if (entry == bans.end())
-        return nullptr;
-    const Ban& ban = entry->second;
-    return now >= ban.startTime && std::int64_t{now} - ban.startTime < ban.totalTime ? &ban : nullptr;
-}
-
-std::string toText(const Ban& ban) {
-    return nlohmann::json(ban).dump();
+const model::UserBanRecord* Settings::banOf(const std::string& uid, int now) const {
+    const model::UserBanRecord* ban = bans.find(uid);
+    return ban && now >= ban->startTime && std::int64_t{now} - ban->startTime < ban->totalTime ? ban : nullptr;
 }
 
 } // namespace spotkick::server

@@ -26,7 +26,7 @@ protected:
     }
 
     std::string found(TestPlayer& captain, const char* isPrivate = "0") {
-        return club = nested(captain.call("createclub", clubForm("RK", isPrivate)), "club")["info"]["id"];
+        return club = textIn(captain.call("createclub", clubForm("RK", isPrivate)), "club")["info"]["id"];
     }
 
     /// Calls a function on the club founded last.
@@ -40,7 +40,7 @@ protected:
     }
 
     Json detailFor(TestPlayer& player) {
-        return nested(player.call("getclubdetail", {{"clubId", club}, {"joinsInclude", "1"}}), "club");
+        return textIn(player.call("getclubdetail", {{"clubId", club}, {"joinsInclude", "1"}}), "club");
     }
 
     static model::RequirementData spentBy(TestPlayer& player) {
@@ -56,8 +56,8 @@ TEST_F(ClubsTest, APublicClubIsFoundedFoundJoinedAndEdited) {
     found(ana);
     EXPECT_EQ(spentBy(ana), catalogue().config.clubCreateRequires);
     EXPECT_EQ(ana.errorOf("createclub", clubForm("RK", "0")), "failed");
-    EXPECT_EQ(nested(ben.call("getclubsuggestions"), "clubs")[0]["info"]["id"], club);
-    EXPECT_EQ(nested(ben.call("getclubsbyname", {{"clubName", "kite"}}), "clubs").size(), 1U);
+    EXPECT_EQ(textIn(ben.call("getclubsuggestions"), "clubs")[0]["info"]["id"], club);
+    EXPECT_EQ(textIn(ben.call("getclubsbyname", {{"clubName", "kite"}}), "clubs").size(), 1U);
     EXPECT_THROW(ben.read("clubs/" + club), std::runtime_error);
 
     EXPECT_EQ(act(ben, "joinclub"), "");
@@ -68,7 +68,7 @@ TEST_F(ClubsTest, APublicClubIsFoundedFoundJoinedAndEdited) {
 
     EXPECT_EQ(act(ana, "updateclubinfo", clubForm("NEW", "0")), "");
     EXPECT_EQ(ben.state("gameState/teamInfo/clubTag"), "NEW");
-    EXPECT_EQ(nested(cem.call("userprofile", about(ben)), "clubInfo")["tag"], "NEW");
+    EXPECT_EQ(textIn(cem.call("userprofile", about(ben)), "clubInfo")["tag"], "NEW");
 }
 
 TEST_F(ClubsTest, ALockedFeatureAnEmptyPurseOrAFullClubKeepsAPlayerOut) {
@@ -79,7 +79,7 @@ TEST_F(ClubsTest, ALockedFeatureAnEmptyPurseOrAFullClubKeepsAPlayerOut) {
         EXPECT_EQ(act(*player, "joinclub"), "failed");
         EXPECT_EQ(player->errorOf("createclub", clubForm("RK", "0")), "failed");
     }
-    EXPECT_EQ(nested(dev.call("getclubsuggestions"), "clubs").size(), 1U);
+    EXPECT_EQ(textIn(dev.call("getclubsuggestions"), "clubs").size(), 1U);
 
     edit(ana, [](server::Account account) { server::StoredClub::of(account)->info().memberLimit = 1; });
     EXPECT_EQ(act(dev, "joinclub"), "club_member_list_full");
@@ -152,7 +152,7 @@ TEST_F(ClubsTest, AMembersMatchCountsForTheClubUntilItsSeasonEnds) {
     EXPECT_EQ(detail["seasonRecord"]["points"], points);
     EXPECT_EQ(detail["members"][ben.uid()]["seasonRecord"]["points"], points);
     EXPECT_EQ(detail["info"]["fans"], ben.state("gameState/teamInfo/fans"));
-    const Json latest = nested(ana.read("clubs/" + club + "/feeds").back(), "param");
+    const Json latest = textIn(ana.read("clubs/" + club + "/feeds").back(), "param");
     EXPECT_EQ(latest["rivalName"], "Rivals");
     EXPECT_EQ(latest["score"], 3);
 

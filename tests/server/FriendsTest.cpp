@@ -22,7 +22,7 @@ protected:
 TEST_F(FriendsTest, AnInvitationCarriesTheStoredNameAndMakesBothFriends) {
     const std::string shortId = ben.state("infoState/shId");
     const Json reply = ana.call("invitefriendbyshortid", {{"shId", shortId}, {"name", "Forged"}, {"logo", "9"}});
-    EXPECT_EQ(nested(reply, "friend")["userId"], ben.uid());
+    EXPECT_EQ(textIn(reply, "friend")["userId"], ben.uid());
     EXPECT_EQ(ben.state("friendsState/invites/" + ana.uid() + "/name"), ana.state("gameState/teamInfo/name"));
 
     EXPECT_EQ(cem.errorOf("acceptfriend", about(ana, {{"accept", "1"}})), "failed");
@@ -32,7 +32,7 @@ TEST_F(FriendsTest, AnInvitationCarriesTheStoredNameAndMakesBothFriends) {
     edit(ben, [](server::Account account) { account.team().name = "Renamed"; });
     ana.call("updatefriends");
     EXPECT_EQ(ana.state("friendsState/friends/" + ben.uid() + "/name"), "Renamed");
-    EXPECT_EQ(nested(cem.call("userprofilebyshid", {{"shId", shortId}}), "teamInfo")["name"], "Renamed");
+    EXPECT_EQ(textIn(cem.call("userprofilebyshid", {{"shId", shortId}}), "teamInfo")["name"], "Renamed");
 
     ben.call("removefriend", about(ana));
     EXPECT_TRUE(ana.state("friendsState/friends").empty());
@@ -86,7 +86,7 @@ TEST_F(FriendsTest, GiftsPayTheHighestTierOnceAndLapseWithTheirPeriod) {
     edit(ana, collect);
     edit(ben, collect);
 
-    EXPECT_EQ(nested(ana.call("claimfriendgift"), "chest")["modelId"], tier.chestId);
+    EXPECT_EQ(textIn(ana.call("claimfriendgift"), "chest")["modelId"], tier.chestId);
     EXPECT_EQ(ana.errorOf("claimfriendgift"), "failed");
 
     server.passTime(catalogue().config.friendRewardResetTime);
@@ -120,7 +120,7 @@ TEST_F(FriendsTest, TheWelcomeGiftIsPaidOnceHoweverManyAskAtOnce) {
 
     std::erase_if(replies, [](const Json& reply) { return reply.contains("error"); });
     ASSERT_EQ(replies.size(), 1U);
-    EXPECT_EQ(ana.state("gameState/golds"), golds + nested(replies[0], "chests")[0]["golds"].get<int>());
+    EXPECT_EQ(ana.state("gameState/golds"), golds + textIn(replies[0], "chests")[0]["golds"].get<int>());
 
     server.stop();
     server.start();
@@ -129,7 +129,7 @@ TEST_F(FriendsTest, TheWelcomeGiftIsPaidOnceHoweverManyAskAtOnce) {
 }
 
 TEST_F(FriendsTest, NewsComesInThePlayersLanguageOrFromTheDataFolder) {
-    const Json news = nested(ana.call("inboxFeed", {{"lang", "Turkish"}}), "feed");
+    const Json news = textIn(ana.call("inboxFeed", {{"lang", "Turkish"}}), "feed");
     EXPECT_EQ(news["kick-off"]["title"], "Saha açıldı!");
     for (const Json& item : news)
         EXPECT_THAT(ana.fetch({server.url() + "/News/Images/" + item["imgURLName"].get<std::string>()}).body,
@@ -137,7 +137,7 @@ TEST_F(FriendsTest, NewsComesInThePlayersLanguageOrFromTheDataFolder) {
 
     ASSERT_TRUE(replaceFile(server.dataFolder() + "/news.json", R"({"cup": {"title": "Office cup on Friday"}})"));
     ASSERT_TRUE(replaceFile(server.dataFolder() + "/news/cup.png", "picture"));
-    EXPECT_EQ(nested(ana.call("inboxFeed", {{"lang", "Welsh"}}), "feed")["cup"]["title"], "Office cup on Friday");
+    EXPECT_EQ(textIn(ana.call("inboxFeed", {{"lang", "Welsh"}}), "feed")["cup"]["title"], "Office cup on Friday");
     EXPECT_EQ(ana.fetch({server.url() + "/News/Images/cup.png"}).body, "picture");
 }
 

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "server/functions/Call.h"
-#include "tests/support/TestPlayer.h"
-#include "tests/support/TestServer.h"
-
-#include <gmock/gmock.h>
+#include "tests/server/ServerFixture.h"
 
 namespace spotkick::test {
 
 /// A real server and one new player, with the moves that tests of the game's rules share.
-class GameRulesTest : public testing::Test {
+class GameRulesTest : public ServerFixture {
 protected:
-    const model::Catalogue& catalogue() { return server.server().backend().catalogue(); }
-
-    void arrange(const std::function<void(server::Account)>& change) {
-        server.edit(player.uid(), [&](server::Call& call) { change(call.account()); });
-    }
+    void arrange(const std::function<void(server::Account)>& change) { edit(player, change); }
     /// Lets time go by and starts the game again.
     void comeBackAfter(int seconds) {
         server.passTime(seconds);
@@ -35,7 +27,6 @@ protected:
     bool isRefused(const std::string& function, const platform::Form& form = {}) {
         return player.errorOf(function, form) == "failed";
     }
-    static Json textIn(const Json& reply, const char* key) { return parseJson(reply.at(key).get<std::string>()); }
 
     /// The log of a match that has kicked off.
     static platform::PlayerProperties runningLog(const TestPlayer& who) {
@@ -57,7 +48,6 @@ protected:
         player.leaveRoom();
     }
 
-    TestServer server;
     TestPlayer player{server};
 };
 

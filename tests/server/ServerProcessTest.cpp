@@ -16,12 +16,14 @@ TEST(ServerProcess, SaysInOneLineWhyItCannotStart) {
     ServerProcess running;
     const TempFolder spare;
     ASSERT_TRUE(replaceFile(spare.path() + "/faulty/settings.json", R"({"leastVersion": "1.x"})"));
+    ASSERT_TRUE(replaceFile(spare.path() + "/misspelt/settings.json", R"({"maintainance": true})"));
     const std::pair<std::string, std::string> cases[] = {
         {fmt::format("--data {} --port {}", spare.path(), running.port()), "cannot listen"},
         {"--port 0 --data /dev/null/data", "cannot use the data folder"},
         {"--port 0 --data /proc", "cannot open"},
         {"--port 0 --data " + running.dataFolder(), "locked"},
         {"--port 0 --data " + spare.path() + "/faulty", "leastVersion"},
+        {"--port 0 --data " + spare.path() + "/misspelt", "maintainance"},
     };
     const std::string output = spare.path() + "/output";
     for (const auto& [options, reason] : cases) {

@@ -89,7 +89,7 @@ TEST_F(SignInTest, SettingsDecideWhoIsLetIn) {
 
     EXPECT_EQ(ben.errorOf("inboxcheck"), "failed");
     EXPECT_EQ(ben.call("loadgamedata", {{"skpmai", "1"}})["maintenanceMode"], true);
-    EXPECT_EQ(nested(cem.call("loadgamedata"), "record")["totalTime"], 600);
+    EXPECT_EQ(textIn(cem.call("loadgamedata"), "record")["totalTime"], 600);
     EXPECT_EQ(loginByDevice(deviceId(cem.profile.path()))["error"], "banned");
     EXPECT_EQ(signInWith(ana, ana.call("loginbyuserid", asBen)["authToken"]), "");
     EXPECT_EQ(ana.uid(), ben.uid());

@@ -22,7 +22,7 @@ public:
     Backend& backend() { return host; }
     const Settings& settings() const { return host.settings(); }
     Random& random() { return host.random(); }
-    bool isAdministrator() const { return settings().administrators.contains(caller); }
+    bool isAdministrator() const { return std::ranges::count(settings().administrators, caller) > 0; }
     const model::Catalogue& catalogue() const { return host.catalogue(); }
 
     /// The caller's account, with all that had fallen due done. Refuses the call before the first load of game data.

@@ -107,8 +107,8 @@ Reply invoke(const Function& function, Call& call) {
 }
 
 void requireNotBanned(const Call& call, const std::string& uid) {
-    if (const Ban* ban = call.settings().banOf(uid, call.now()))
-        throw Refusal{refuseWith(ServerResponseCodes::Banned).with("record", toText(*ban))};
+    if (const auto* ban = call.settings().banOf(uid, call.now()))
+        throw Refusal{refuseWith(ServerResponseCodes::Banned).with("record", toDocumentText(*ban))};
 }
 
 } // namespace spotkick::server
