@@ -1,8 +1,11 @@
 #include "foundation/model/CatalogueCheck.h"
 
+#include "core/Files.h"
 #include "foundation/model/UnlockedFeatures.h"
 
 #include <fmt/core.h>
+
+#include <filesystem>
 
 namespace spotkick::model {
 
@@ -39,6 +42,9 @@ CatalogueCheck::CatalogueCheck(Catalogue checked) : catalogue(std::move(checked)
         [this](const Mission& mission, const std::string& place) { checkMission(mission, place); });
     checkDailyMissions();
     checkNewPlayer();
+    // A server may be installed without the game's art.
+    if (std::filesystem::exists(bakedPath("art")))
+        checkPictures();
 }
 
 void CatalogueCheck::checkConfig() {
@@ -209,9 +215,40 @@ void CatalogueCheck::checkNewPlayer() {
     expectChest(catalogue.newPlayer.welcomeChestId, kPlace);
 }
 
+void CatalogueCheck::checkPictures() {
+    for (const auto& [id, item] : catalogue.gameItems) {
+        if (item->type == GameItemType::Avatar)
+            for (const char* view : {"HEAD", "HEAD_SIDE"})
+                expectPicture(fmt::format("avatar/{}/{}", id, view), fmt::format("avatars.json: avatar {}", id));
+        else
+            for (const char* view : {"", "_thum", "_goal"})
+                expectPicture(fmt::format("stad/{}{}", id, view), fmt::format("stadiums.json: stadium {}", id));
+    }
+    for (const PowerupData& powerup : catalogue.powerups)
+        expectPicture(fmt::format("powerup/{}", enumName(powerup.type)), "powerups.json");
+    for (const auto& [id, chest] : catalogue.chests)
+        expectPicture(fmt::format("chest/{}", chest.imgType), fmt::format("chests.json: chest {}", id));
+
+    const auto expectPile = [this](bool ofDiamonds, int imgType, const std::string& place) {
+        expectPicture(fmt::format("{}/{}", ofDiamonds ? "diamond" : "gold", imgType), place);
+    };
+    catalogue.forEachPrize([&](const PrizeData& prize, const std::string& place) {
+        if (!prize.hasChest() && (prize.diamonds > 0 || prize.golds > 0))
+            expectPile(prize.diamonds > 0, prize.imgType, place);
+    });
+    catalogue.forEachOffer([&](const BaseOffer& offer, const std::string& place) {
+        if (offer.type == OfferType::Gold || offer.type == OfferType::Diamond)
+            expectPile(offer.type == OfferType::Diamond, offer.imgType, place);
+    });
+}
+
 void CatalogueCheck::expect(bool isSound, std::string_view place, std::string_view fault) {
     if (!isSound)
         found.push_back(fmt::format("{}: {}", place, fault));
+}
+
+void CatalogueCheck::expectPicture(const std::string& name, std::string_view place) {
+    expect(std::filesystem::exists(bakedPath("art/" + name + ".png")), place, "no picture " + name);
 }
 
 void CatalogueCheck::expectChest(int id, std::string_view place) {

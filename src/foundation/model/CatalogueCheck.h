@@ -4,7 +4,7 @@
 
 namespace spotkick::model {
 
-/// Finds what in a catalogue the game or the server would trip over: dangling ids, thresholds that do not rise, gaps.
+/// Finds what in a catalogue the game or the server would trip over: dangling ids, falling thresholds, lost pictures.
 class CatalogueCheck {
 public:
     /// Works on its own copy.
@@ -26,8 +26,10 @@ private:
     void checkMission(const Mission& mission, const std::string& place);
     void checkDailyMissions();
     void checkNewPlayer();
+    void checkPictures();
 
     void expect(bool isSound, std::string_view place, std::string_view fault);
+    void expectPicture(const std::string& name, std::string_view place);
     void expectChest(int id, std::string_view place);
     template <class Kind>
     void expectItem(int id, std::string_view place);

@@ -94,6 +94,7 @@ TEST(Catalogue, IsRefusedWithTheFileAndTheEntryAtFault) {
         {"levels.json", R"("fans": 80)", R"("fans": 5)", "levels.json: levels/2: fans must rise"},
         {"levels.json", R"("fans": 80)", R"("fnas": 80)", "levels.json: levels/2: unknown key"},
         {"chests.json", R"("ids": [2])", R"("ids": [20])", "chests.json: chest 1: no avatar 20"},
+        {"chests.json", R"("imgType": 7)", R"("imgType": 77)", "chests.json: chest 50: no picture chest/77"},
         {"stadiums.json", R"("id": 21)", R"("id": 3)", "stadiums.json: gameItems/1: repeats"},
         {"config.json", R"("matchTime": )", R"("matchTime": 10)", "config.json: matchTime"},
         {"shop.json", R"("id": 195)", R"("id": 196)", "shop.json: offer 195"},
