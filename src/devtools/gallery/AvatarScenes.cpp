@@ -1,7 +1,6 @@
+#include "devtools/gallery/Sheet.h"
 #include "engine/draw/Image.h"
-#include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/text/Text.h"
 
@@ -9,18 +8,6 @@
 
 namespace spotkick::devtools {
 namespace {
-
-Node& openSheet(const std::string& name) {
-    return loadLayout("view/gallery/" + name, stage().root());
-}
-
-/// Replaces the sheet's one "cell" by `count` copies, each handed to `fill` with its index.
-void fillCells(Node& sheet, size_t count, const std::function<void(Node&, size_t)>& fill) {
-    Node& sample = *sheet.find("cell");
-    for (size_t i = 0; i < count; ++i)
-        fill(sample.clone(*sample.parent()), i);
-    sample.destroy();
-}
 
 void wear(const Node& cell, const Skin& skin) {
     for (SkeletonView* view : cell.getAll<SkeletonView>())

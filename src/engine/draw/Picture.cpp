@@ -32,6 +32,11 @@ PictureIndex readIndex() {
     return index;
 }
 
+const PictureIndex& bakedPictures() {
+    static const PictureIndex index = readIndex();
+    return index;
+}
+
 Surface decodeSurface(const std::string& bytes) {
     Surface surface(nullptr, SDL_FreeSurface);
     if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
@@ -63,7 +68,7 @@ Bitmap Picture::decode() const {
 }
 
 PictureRef findPicture(std::string_view path) {
-    static const PictureIndex index = readIndex();
+    const PictureIndex& index = bakedPictures();
     const auto found = index.find(path);
     return found == index.end() ? nullptr : found->second;
 }
@@ -72,6 +77,14 @@ PictureRef picture(std::string_view path) {
     PictureRef found = findPicture(path);
     if (!found)
         log::error("no picture \"{}\"", path);
+    return found;
+}
+
+std::vector<PictureRef> picturesUnder(std::string_view prefix) {
+    std::vector<PictureRef> found;
+    for (const auto& [path, baked] : bakedPictures())
+        if (path.starts_with(prefix))
+            found.push_back(baked);
     return found;
 }
 

@@ -36,6 +36,9 @@ PictureRef findPicture(std::string_view path);
 /// As findPicture, for a picture that has to be there: a miss is logged as an error.
 PictureRef picture(std::string_view path);
 
+/// Every baked picture whose path begins so, in the order of their paths.
+std::vector<PictureRef> picturesUnder(std::string_view prefix);
+
 /// A picture from the bytes of a PNG or JPEG file; none when they are neither.
 PictureRef pictureFromBytes(std::string encoded);
 
