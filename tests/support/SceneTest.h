@@ -11,12 +11,13 @@ namespace spotkick::test {
 class SceneTest : public DrivenTest {
 protected:
     /// Starts the game afresh on a scene, and lets that settle.
-    void open(std::string_view name, std::string language = "english") {
+    void open(std::string_view name, std::string language = "english", Vec2 window = kDesignSize) {
         const Scene* scene = Scene::named(name);
         if (!scene)
             throw std::runtime_error("no scene is named " + std::string(name));
         game.reset();
         game.emplace(app::GameOptions{.profile = profile.path(), .language = std::move(language)});
+        stage().setWindowSize(window);
         game->openScene(*scene);
         wait(scene->settleSeconds);
     }

@@ -78,7 +78,7 @@ void Stage::step(float realDt) {
     onFrame.emit(realDt);
     input().dispatch();
 
-    startNewComponents();
+    settle();
     while (fixedSeconds + kFixedStep <= gameSeconds + kTimeTolerance) {
         fixedSeconds += kFixedStep;
         forEachRunning([](Component& component) {
@@ -92,17 +92,15 @@ void Stage::step(float realDt) {
     });
     tasks->advance(Phase::Frame);
 
-    startNewComponents();
-    layOut();
+    settle();
     tasks->advance(Phase::EndOfFrame);
-    startNewComponents();
-    layOut();
+    settle();
 
     tasks->sweep();
     graveyard.clear();
 }
 
-void Stage::startNewComponents() {
+void Stage::settle() {
     for (bool startedAny = true; startedAny;) {
         startedAny = false;
         forEachRunning([&startedAny](Component& component) {
@@ -112,6 +110,7 @@ void Stage::startNewComponents() {
             startedAny = true;
         });
     }
+    layOut();
 }
 
 void Stage::layOut() {

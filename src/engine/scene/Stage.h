@@ -70,7 +70,8 @@ private:
     void treeChanged() { listStale = layoutPending = true; }
     void bury(std::unique_ptr<Node> node) { graveyard.push_back(std::move(node)); }
     void runPosted();
-    void startNewComponents();
+    /// Starts the components that are new, and lays out what they made.
+    void settle();
     void collect(const Node& node);
     template <class Call>
     void forEachRunning(Call call);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/window/Window.h"
+
+#include <functional>
+
+namespace spotkick::bench {
+
+/// The window in which every frame figure is measured.
+inline const Window::Options kBenchWindow{.width = 1280, .height = 720, .offscreen = true};
+
+/// Milliseconds for one frame: a step of the stage, its drawing, and the wait until its pixels are done.
+double timeFrame(Window& window);
+
+/// The median time in which SDL alone draws one full-screen picture and 400 blended, rotated sprites.
+double frameFloor(Window& window);
+
+} // namespace spotkick::bench

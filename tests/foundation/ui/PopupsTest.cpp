@@ -1,0 +1,138 @@
+#include "foundation/model/DataProxy.h"
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/ui/AlertPopup.h"
+#include "foundation/ui/BaseScreen.h"
+#include "foundation/ui/HelperFunctions.h"
+#include "foundation/ui/NotifBar.h"
+#include "foundation/ui/ToolTipPopover.h"
+#include "foundation/ui/UiRoot.h"
+#include "tests/support/SceneTest.h"
+
+namespace spotkick::test {
+namespace {
+
+using namespace view;
+
+class Ui : public SceneTest {
+protected:
+    void SetUp() override {
+        open("Widgets");
+        tapAt({0, 530}); // puts the opening tooltip away
+        wait(4);
+    }
+    static bool seen(const BasePopup& popup) { return popup.node().opacity > 0; }
+    static bool bannerInView() { return canTouch("notifBar/hideBtn"); }
+};
+
+TEST_F(Ui, PopupsStackAndBlockWhatLiesBelowUntilTheyAreClosed) {
+    tap("askBtn");
+    EXPECT_FALSE(canTouch("noticeBtn"));
+    int closings = 0;
+    showAlert("On top").onDestroyCallback = [&] { ++closings; };
+    EXPECT_FALSE(canTouch("yesBtn"));
+
+    tap("okBtn");
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(canTouch("noticeBtn"));
+
+    doubleTap("yesBtn");
+    EXPECT_TRUE(BasePopup::popups().empty());
+    EXPECT_TRUE(canTouch("noticeBtn"));
+    waitFor("spawnItemSample", 0.2f);
+}
+
+TEST_F(Ui, ClosingAPopupUncoversOnlyTheOneBelowItAndTheScreenStaysHiddenUnderAFullOne) {
+    BasePopup& full = BasePopup::createPopup(PopupType::Alert);
+    full.isFullScreenPopup = true;
+    full.show({});
+    BasePopup& second = openPopup(PopupType::Alert, {.hideOtherPopupus = true});
+    BasePopup& third = openPopup(PopupType::Alert, {.hideOtherPopupus = true});
+
+    third.remove();
+    third.remove();
+    EXPECT_TRUE(seen(second));
+    EXPECT_FALSE(seen(full));
+    EXPECT_FALSE(isShown("noticeBtn"));
+
+    BasePopup::removeAll();
+    EXPECT_TRUE(canTouch("noticeBtn"));
+}
+
+TEST_F(Ui, APopoverStaysInsideTheWindowAndClosesAtAPressOutsideWhichGoesThrough) {
+    showToolTip({2000, -2000}, "CHECK_CONNECTION");
+    const Rect bubble = waitFor("ToolTip").globalRect();
+    EXPECT_EQ(bubble.intersection(stage().root().rect()), bubble);
+
+    tap("askBtn");
+    EXPECT_FALSE(isShown("ToolTip"));
+    tap("closeBtn");
+
+    tap("tipBtn");
+    tap("ToolTip/txt");
+    EXPECT_FALSE(isShown("ToolTip"));
+}
+
+TEST_F(Ui, ANewScreenReplacesTheOldAndALanguageChangeRebuildsAllButLoading) {
+    openScreen(ScreenType::Loading);
+    const Handle<BaseScreen> loading = BaseScreen::currentScreen();
+    EXPECT_FALSE(isShown("Widgets"));
+    wait(0.1f);
+    loading->show();
+    wait(1);
+    EXPECT_EQ(loading->node().scale(), (Vec2{1, 1}));
+
+    LocalizationManager::instance().changeLocalByCultureCode("tr-TR");
+    EXPECT_TRUE(loading);
+
+    loading->screenType = ScreenType::Main;
+    LocalizationManager::instance().changeLocalByCultureCode("es-ES");
+    EXPECT_FALSE(loading);
+    EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Main));
+}
+
+TEST_F(Ui, BannersTakeTurnsAndAnActionClosesThePopupsFirst) {
+    size_t popupsAtAction = 9;
+    showNotice("first");
+    NotifBar::instance().addQue({"second", [&] { popupsAtAction = BasePopup::popups().size(); }});
+    showAlert("in the way");
+
+    wait(3.3f);
+    EXPECT_TRUE(bannerInView());
+    EXPECT_EQ(textOf("notifBar/txt"), "first");
+    wait(1);
+    EXPECT_EQ(textOf("notifBar/txt"), "second");
+
+    tap("notifBar/actionBtn");
+    wait(0.5f);
+    EXPECT_EQ(popupsAtAction, 0u);
+    EXPECT_FALSE(bannerInView());
+}
+
+TEST_F(Ui, OnlyAFreshInboxMessageRaisesABanner) {
+    NotifBar::instance().init();
+    for (const auto& [age, announced] : {std::pair(301, false), {300, true}}) {
+        model::FriendGiftInboxMessage gift;
+        gift.isNotif = true;
+        gift.sentTime = model::DataProxy::timeInSeconds() - age;
+        model::DataProxy::userState().inboxState.onMessageAdded.emit(gift);
+        wait(0.5f);
+        EXPECT_EQ(bannerInView(), announced) << age;
+    }
+}
+
+TEST_F(Ui, AShortfallOfDiamondsIsToldBeforeOneOfGold) {
+    model::DataProxy::gameState().golds = 100;
+    model::DataProxy::gameState().diamonds = 10;
+    std::vector<std::pair<Currency, int>> told;
+    UiRoot::instance().onShortfall.clear();
+    UiRoot::instance().onShortfall.connect([&](Currency currency, int amount) { told.emplace_back(currency, amount); });
+
+    EXPECT_TRUE(ResourceControl({.golds = 100, .diamonds = 10}));
+    EXPECT_FALSE(ResourceControl({.golds = 150, .diamonds = 13}));
+    EXPECT_FALSE(ResourceControl({.golds = 150}));
+
+    EXPECT_THAT(told, testing::ElementsAre(std::pair(Currency::Diamond, 3), std::pair(Currency::Gold, 50)));
+}
+
+} // namespace
+} // namespace spotkick::test
