@@ -40,7 +40,8 @@ void finish(SDL_Renderer* renderer) {
 class BarePicture {
 public:
     explicit BarePicture(SDL_Renderer* renderer)
-        : renderer(renderer), background(renderer, picture(kBackground)->decode()),
+        : renderer(renderer),
+          background(renderer, picture(kBackground)->decode()),
           sprite(renderer, picture(kSprite)->decode()) {
         SDL_SetTextureBlendMode(sprite.handle(), SDL_BLENDMODE_BLEND);
     }
@@ -78,23 +79,23 @@ void addImage(const char* path, Vec2 size, const Sprite& place) {
 }
 
 const Benchmark frames{"frame", [] {
-    Stage stage(1);
-    Window window(stage, kBenchWindow);
-    addImage(kBackground, kDesignSize, {});
-    for (const Sprite& sprite : scatteredSprites())
-        addImage(kSprite, Vec2::all(kSpriteUnits), sprite);
+                           Stage stage(1);
+                           Window window(stage, kBenchWindow);
+                           addImage(kBackground, kDesignSize, {});
+                           for (const Sprite& sprite : scatteredSprites())
+                               addImage(kSprite, Vec2::all(kSpriteUnits), sprite);
 
-    // In turn, so that a busy machine slows both alike.
-    const BarePicture bare(window.sdlRenderer());
-    std::vector<double> floor;
-    std::vector<double> engine;
-    while (floor.size() < kFrames) {
-        floor.push_back(bare.timeFrame());
-        engine.push_back(timeFrame(window));
-    }
-    report("frame-floor", percentile(floor, 0.5), "ms");
-    report("frame-engine", percentile(engine, 0.5), "ms");
-}};
+                           // In turn, so that a busy machine slows both alike.
+                           const BarePicture bare(window.sdlRenderer());
+                           std::vector<double> floor;
+                           std::vector<double> engine;
+                           while (floor.size() < kFrames) {
+                               floor.push_back(bare.timeFrame());
+                               engine.push_back(timeFrame(window));
+                           }
+                           report("frame-floor", percentile(floor, 0.5), "ms");
+                           report("frame-engine", percentile(engine, 0.5), "ms");
+                       }};
 
 } // namespace
 

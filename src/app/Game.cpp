@@ -10,8 +10,13 @@
 #include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/LocalizationManager.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/NotifBar.h"
 #include "foundation/ui/UiRoot.h"
+#include "platform/links/ExternalLinks.h"
 #include "platform/reports/Reports.h"
+#include "shell/AdManager.h"
+#include "shell/LevelManager.h"
 
 namespace spotkick::app {
 
@@ -21,6 +26,7 @@ struct Game::Services {
         : stage(options.seed),
           mixer(options.silent ? Mixer::Output::None : Mixer::Output::Device),
           reports(options.profile + "/reports"),
+          links(options.silent ? platform::ExternalLinks::Browser::None : platform::ExternalLinks::Browser::System),
           config(options.settings),
           settings(options.profile) {}
     ~Services() { stage.clear(); }
@@ -28,6 +34,7 @@ struct Game::Services {
     Stage stage;
     Mixer mixer;
     platform::Reports reports;
+    platform::ExternalLinks links;
     Config config;
     UserSettings settings;
     LocalizationManager localization;
@@ -36,6 +43,8 @@ struct Game::Services {
     audio::AudioManager sounds;
     audio::AudioEffects effects;
     AnalyticsManager analytics;
+    shell::LevelManager levels;
+    shell::AdManager adverts;
 };
 
 Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(std::make_unique<Services>(options)) {
@@ -43,6 +52,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
         Mixer::instance().step(realDt);
         model::DataProxy::clock().tick(stage().realTime());
     });
+    services->links.onShared.connect([] { view::showNotice(Translate("COPIED")); });
     view::UiRoot::create();
 }
 
@@ -56,6 +66,8 @@ void Game::openScene(const Scene& scene) {
         if (language.name == options.language)
             localization.changeLocalByTitle(language.title);
     services->settings.init();
+    services->levels.init();
+    services->adverts.init();
     scene.open();
 }
 

@@ -15,7 +15,7 @@ struct GameOptions {
     std::string language;
     BuildSettings settings;
     uint64_t seed = 1;
-    /// Plays no sound, and needs no device for it.
+    /// Plays no sound and starts no browser: for tests and screenshots.
     bool silent = true;
 };
 

@@ -16,6 +16,7 @@ TEST_P(EveryScene, OpensWithoutAnErrorInEachLanguageAndWindowShape) {
     EXPECT_NE(std::ranges::count(shot.bytes, 0), std::ssize(shot.bytes) / 4 * 3) << "nothing was drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(Scene::all()), [](const auto& info) { return info.param->name; });
+INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(Scene::all()),
+                         [](const auto& info) { return info.param->name; });
 
 } // namespace spotkick::test

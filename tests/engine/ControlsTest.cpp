@@ -65,17 +65,18 @@ TEST_F(Touches, EachFingerHasItsOwnButtonAndOneThatSlidesOffDoesNotClick) {
 TEST_F(Touches, AScrollViewTakesTheDragGlidesOnAndSpringsBack) {
     Node& window = box(root(), "view", {});
     Node& content = window.addChild("content");
-    content.setPlacement({.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .sizeDelta = {200, 5000}});
+    content.setPlacement(
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .sizeDelta = {200, 5000}});
     button(content, "row", {0, -100});
     const auto& view = window.add<ScrollView>();
 
-    drag({0, 50}, {0, -50});
+    drag(Vec2{0, 50}, {0, -50});
     EXPECT_LT(view.offset(), 0);
     wait(1);
     EXPECT_EQ(view.offset(), 0);
     EXPECT_EQ(clicks, "");
 
-    drag({0, -50}, {0, 50}, 0.1f);
+    drag(Vec2{0, -50}, {0, 50}, 0.1f);
     wait(3);
     const float rest = view.offset();
     EXPECT_GT(rest, 300);

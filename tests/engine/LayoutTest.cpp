@@ -1,6 +1,6 @@
+#include "engine/layout/Layout.h"
 #include "core/Files.h"
 #include "core/TempFolder.h"
-#include "engine/layout/Layout.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/text/Text.h"
 #include "tests/support/StageTest.h"
@@ -30,7 +30,8 @@ TEST_F(Layouts, ControlsKeepToTheirEdgesInEveryWindowShape) {
               <Node name="corner" anchor="top-right" at="-20 -10" size="100 50"/>
               <Node name="band" anchor="bottom" size="* 80" margin="30 0 10 0"/>
             </Node>)");
-    const std::pair<Vec2, Vec2> shapes[] = {{{960, 540}, {960, 540}}, {{960, 720}, {960, 720}}, {{2560, 1080}, {1280, 540}}};
+    const std::pair<Vec2, Vec2> shapes[] = {
+        {{960, 540}, {960, 540}}, {{960, 720}, {960, 720}}, {{2560, 1080}, {1280, 540}}};
     for (const auto& [window, edge] : shapes) {
         stage().setWindowSize(window);
         EXPECT_EQ(rectOf("corner"), (Rect{edge - Vec2{120, 60}, edge - Vec2{20, 10}}));

@@ -106,7 +106,8 @@ TEST_F(Lifetimes, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
     Witness& witness = root().addChild().add<Witness>(story);
     story.clear();
     after(witness, 1, [this] { story += "game "; });
-    after(witness, 1.5f, [this] { story += "real "; }, Clock::Real);
+    after(
+        witness, 1.5f, [this] { story += "real "; }, Clock::Real);
     stage().timeScale = 0.5f;
 
     wait(2);

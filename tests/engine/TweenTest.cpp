@@ -41,8 +41,12 @@ TEST_F(Tweens, KillingStopsWhereItIsAndFinishingCompletesOnce) {
 
 TEST_F(Tweens, ThoseThatComeBackEndExactlyWhereTheyBegan) {
     const std::function<void(Node&)> roundTrips[] = {
-        [](Node& node) { tween::punchScale(node, {.amount = {0.1f, 0.1f}, .seconds = 1}); },
-        [](Node& node) { tween::punchPosition(node, {.amount = {0, 40}, .seconds = 1}); },
+        [](Node& node) {
+            tween::punchScale(node, {.amount = {0.1f, 0.1f}, .seconds = 1});
+        },
+        [](Node& node) {
+            tween::punchPosition(node, {.amount = {0, 40}, .seconds = 1});
+        },
         [](Node& node) { tween::shake(node, {.strength = 25, .seconds = 1}); },
         [](Node& node) { tween::jump(node, node.position(), 40, 3, 1); },
         [](Node& node) { tween::scale(node, 2, 0.5f).yoyo(2); },

@@ -94,7 +94,9 @@ TEST_F(Services, EachEventReachesItsOwnServicesAndTheDeviceIdNone) {
     analytics.init("secret-device-id");
     EXPECT_THAT(*readFile(reportFile("app-analytics")), testing::Not(testing::HasSubstr("secret-device-id")));
     takeEvents("app-analytics");
-    analytics.relayFacts = [] { return AnalyticsManager::RelayFacts{.matchKind = AnalyticsManager::MatchKind::Rematch}; };
+    analytics.relayFacts = [] {
+        return AnalyticsManager::RelayFacts{.matchKind = AnalyticsManager::MatchKind::Rematch};
+    };
 
     AnalyticsManager::ScreenLog("Season");
     AnalyticsManager::ButtonLog("play");
@@ -102,7 +104,8 @@ TEST_F(Services, EachEventReachesItsOwnServicesAndTheDeviceIdNone) {
     AnalyticsManager::OnlineMatchEnds({1, 3}, /*completed=*/true, 40);
     AnalyticsManager::LevelUp(2);
 
-    EXPECT_THAT(takeEvents("app-analytics"), ElementsAre("Season", "Season_play", "buy", "match_complete", "rematch_complete"));
+    EXPECT_THAT(takeEvents("app-analytics"),
+                ElementsAre("Season", "Season_play", "buy", "match_complete", "rematch_complete"));
     EXPECT_THAT(takeEvents("product-analytics"), ElementsAre("match_complete", "rematch_complete"));
     EXPECT_THAT(takeEvents("attribution"), ElementsAre("match_complete"));
 }

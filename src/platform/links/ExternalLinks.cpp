@@ -55,7 +55,8 @@ void ExternalLinks::share(const std::string& text) {
     onShared.emit();
 }
 
-std::string ExternalLinks::buildLongLink(std::string_view deepLink, std::string_view prefix, std::string_view packageId) {
+std::string ExternalLinks::buildLongLink(std::string_view deepLink, std::string_view prefix,
+                                         std::string_view packageId) {
     return fmt::format("{}{}{}&app={}", prefix, kWrapped, urlEncode(deepLink), packageId);
 }
 

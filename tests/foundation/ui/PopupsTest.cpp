@@ -68,7 +68,7 @@ TEST_F(Ui, APopoverStaysInsideTheWindowAndClosesAtAPressOutsideWhichGoesThrough)
     tap("closeBtn");
 
     tap("tipBtn");
-    tap("ToolTip/txt");
+    tapAt(waitFor("ToolTip/txt").globalPosition());
     EXPECT_FALSE(isShown("ToolTip"));
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/model/DataProxy.h"
 #include "foundation/ui/UiRoot.h"
+#include "foundation/widgets/CustomButton.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageCatalog.h"
 #include "foundation/widgets/ItemList.h"
@@ -74,7 +75,9 @@ TEST_F(Widgets, ADragOfATenthOfAPageTurnsIt) {
 
 TEST_F(Widgets, ARewardFlightKeepsItsTimetableAndARestartDropsTheOldIcons) {
     ResourceEffect& flight = widget<ResourceEffect>("flight");
-    const auto icons = [&] { return std::ranges::count(flight.node().parent()->children(), "spawnItemSample", &Node::name); };
+    const auto icons = [&] {
+        return std::ranges::count(flight.node().parent()->children(), "spawnItemSample", &Node::name);
+    };
     double firstArrival = 0;
     flight.onFirstItemReachTargetPos.connect([&] { firstArrival = stage().time(); });
     const double began = stage().time();
@@ -115,9 +118,9 @@ TEST_F(Widgets, AnInputChecksAddressesAndLengths) {
     using enum CustomInputType;
     CustomInput& input = piece<CustomInput>("Input");
     const std::tuple<CustomInputType, const char*, bool> cases[] = {
-        {Email, "a@b.c", true},   {Email, "a@bc", false},   {Email, "a b@c.d", false}, {Email, "@b.c", false},
-        {Email, "a@@b.c", false}, {Email, "a@.c", false},   {Email, "a@b.", false},    {Name, "çğü", false},
-        {Name, "çğüş", true},     {Tag, "😀", true},         {ShId, "123456789012", false}};
+        {Email, "a@b.c", true},   {Email, "a@bc", false}, {Email, "a b@c.d", false},    {Email, "@b.c", false},
+        {Email, "a@@b.c", false}, {Email, "a@.c", false}, {Email, "a@b.", false},       {Name, "çğü", false},
+        {Name, "çğüş", true},     {Tag, "😀", true},       {ShId, "123456789012", false}};
     for (const auto& [type, text, valid] : cases) {
         input.setText(text);
         EXPECT_EQ(input.isValid(type, {.showAlert = false}), valid) << text;
@@ -133,7 +136,8 @@ TEST_F(Widgets, AnAvatarCallsBackOnceAndReturnsToItsIdleAnimation) {
     std::string story;
     avatar.changeIdleAnim(WaitingIdle);
     avatar.playAnim(WaitingIdle, Playback::Once, [&] { story += "idle "; });
-    avatar.playAnim(Upgrade, Playback::Once, [&] { story += "end"; }, [&] { story += "event "; });
+    avatar.playAnim(
+        Upgrade, Playback::Once, [&] { story += "end"; }, [&] { story += "event "; });
     wait(10);
     EXPECT_EQ(story, "event end");
     EXPECT_TRUE(avatar.skeletonView->state.isPlaying("WaitingIdle"));
