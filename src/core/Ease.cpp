@@ -37,6 +37,7 @@ float ease(Ease curve, float t) {
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - rest * rest * rest;
+    case Ease::OutQuart: return 1 - rest * rest * rest * rest;
     case Ease::InBack: return inBack(t);
     case Ease::OutBack: return 1 - inBack(rest);
     case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f);
@@ -46,9 +47,9 @@ float ease(Ease curve, float t) {
 }
 
 std::optional<Ease> easeNamed(std::string_view name) {
-    constexpr std::string_view kNames[] = {"linear",  "inSine",     "outSine",  "inOutSine", "inQuad",
-                                           "outQuad", "inOutQuad",  "inCubic",  "outCubic",  "inBack",
-                                           "outBack", "outElastic", "outBounce"};
+    constexpr std::string_view kNames[] = {"linear",  "inSine",    "outSine",    "inOutSine", "inQuad",
+                                           "outQuad", "inOutQuad", "inCubic",    "outCubic",  "outQuart",
+                                           "inBack",  "outBack",   "outElastic", "outBounce"};
     for (size_t i = 0; i < std::size(kNames); ++i)
         if (kNames[i] == name)
             return static_cast<Ease>(i);

@@ -16,6 +16,7 @@ enum class Ease {
     InOutQuad,
     InCubic,
     OutCubic,
+    OutQuart,
     InBack,
     OutBack,
     OutElastic,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Service.h"
+#include "foundation/model/AISettings.h"
 #include "foundation/model/BotNames.h"
 #include "foundation/model/ClientConfig.h"
 #include "foundation/model/Club.h"
@@ -17,6 +18,8 @@ public:
     static GameData& gameData() { return instance().catalogue; }
     static ClientConfig& config() { return instance().remoteConfig; }
     static BotNames& botNames() { return instance().names; }
+    /// The bot's tuning by its level, from 1.
+    static OrderedMap<int, AISettings>& aiSettings() { return instance().botTunings; }
 
     /// Null while the player has no club, whatever is cached.
     static std::shared_ptr<Club> club() { return gameState().clubId.empty() ? nullptr : instance().cachedClub; }
@@ -36,6 +39,7 @@ private:
     GameData catalogue;
     ClientConfig remoteConfig;
     BotNames names;
+    OrderedMap<int, AISettings> botTunings;
     std::shared_ptr<Club> cachedClub;
     ServerClock serverClock;
 };
