@@ -1,0 +1,11 @@
+#include "screens/collection/chests/ChestUnlockItemPanel.h"
+
+namespace spotkick::view {
+
+SPOTKICK_COMPONENT(ChestUnlockItemPanel);
+
+void ChestUnlockItemPanel::start() {
+    avatarItem->show(itemId, {});
+}
+
+} // namespace spotkick::view
