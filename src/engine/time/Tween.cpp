@@ -123,6 +123,18 @@ std::vector<Vec2> swingsOf(const tween::Punch& punch) {
     return swings;
 }
 
+std::vector<Vec2> joltsOf(const tween::Shake& shake) {
+    Random& random = stage().effectsRandom;
+    const int count = std::max(2, static_cast<int>(shake.vibrato * shake.seconds));
+    std::vector<Vec2> jolts;
+    float angle = random.range(0.0f, 360.0f);
+    for (int i = 0; i < count; ++i) {
+        jolts.push_back(Vec2::fromAngle(angle) * shake.strength * (1 - static_cast<float>(i) / count));
+        angle += 180 + random.range(-shake.randomness, shake.randomness);
+    }
+    return jolts;
+}
+
 } // namespace
 
 Tween Tween::delay(float seconds) const {
@@ -225,15 +237,12 @@ Tween punchPosition(Node& node, Punch punch) {
 }
 
 Tween shake(Node& node, Shake shake) {
-    Random& random = stage().effectsRandom;
-    const int count = std::max(2, static_cast<int>(shake.vibrato * shake.seconds));
-    std::vector<Vec2> jolts;
-    float angle = random.range(0.0f, 360.0f);
-    for (int i = 0; i < count; ++i) {
-        jolts.push_back(Vec2::fromAngle(angle) * shake.strength * (1 - static_cast<float>(i) / count));
-        angle += 180 + random.range(-shake.randomness, shake.randomness);
-    }
-    return wobble(node, std::move(jolts), shake.seconds, &Node::anchoredPosition, &Node::setAnchoredPosition);
+    return wobble(node, joltsOf(shake), shake.seconds, &Node::anchoredPosition, &Node::setAnchoredPosition);
+}
+
+Tween shakeRotation(Node& node, Shake shake) {
+    const auto get = [](Node& turned) { return Vec2{turned.rotation(), 0}; };
+    return wobble(node, joltsOf(shake), shake.seconds, get, [](Node& turned, Vec2 to) { turned.setRotation(to.x); });
 }
 
 Tween jump(Node& node, Vec2 to, float height, int jumps, float seconds) {

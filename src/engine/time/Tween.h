@@ -87,6 +87,8 @@ struct Shake {
 };
 
 Tween shake(Node& node, Shake shake);
+/// The strength is in degrees.
+Tween shakeRotation(Node& node, Shake shake);
 
 /// To a position in the parent's space, in `jumps` arcs of the given height.
 Tween jump(Node& node, Vec2 to, float height, int jumps, float seconds);

@@ -11,7 +11,9 @@ namespace {
 constexpr int kFullSkill = 100;
 
 constexpr std::pair<const char*, int AvatarLevelData::*> kSkills[] = {{"move", &AvatarLevelData::move},
-    {"shoot", &AvatarLevelData::shoot}, {"duration", &AvatarLevelData::boostDuration}, {"refill", &AvatarLevelData::boostRefill}};
+                                                                      {"shoot", &AvatarLevelData::shoot},
+                                                                      {"duration", &AvatarLevelData::boostDuration},
+                                                                      {"refill", &AvatarLevelData::boostRefill}};
 
 } // namespace
 
@@ -20,7 +22,9 @@ SPOTKICK_COMPONENT(AvatarSkills);
 void AvatarSkills::show(const AvatarLevelData& level, const AvatarLevelData* next, std::string_view gainColor) {
     for (const auto& [name, skill] : kSkills) {
         const Node& row = *node().find(name);
-        row.find("skillBar")->get<StandardBar>()->show(level.*skill, kFullSkill, next ? next->*skill : StandardBar::kNoPreview);
+        row.find("skillBar")
+            ->get<StandardBar>()
+            ->show(level.*skill, kFullSkill, next ? next->*skill : StandardBar::kNoPreview);
         std::string value = std::to_string(level.*skill);
         if (next && !gainColor.empty())
             value += gainText(next->*skill - level.*skill, gainColor);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/effects/ParticleSystem.h"
 #include "engine/skeleton/SkeletonView.h"
 #include "foundation/ui/BasePopup.h"

@@ -9,7 +9,8 @@ namespace spotkick::view {
 namespace {
 
 /// By rarity.
-constexpr Color kTitleColors[] = {Color::rgb(0x4E9BD4), Color::rgb(0x2358DB), Color::rgb(0x8234E8), Color::rgb(0xF27D0C)};
+constexpr Color kTitleColors[] = {Color::rgb(0x4E9BD4), Color::rgb(0x2358DB), Color::rgb(0x8234E8),
+                                  Color::rgb(0xF27D0C)};
 
 void fill(const OptionalChild<Text>& text, std::string value) {
     if (text)

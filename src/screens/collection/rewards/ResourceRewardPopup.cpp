@@ -17,9 +17,9 @@ void playCoin() {
 }
 
 const Scene scene{"ResourceReward", [] {
-    const model::PowerupData fireShots{.type = model::PowerupType::FireShoot, .amount = 3};
-    showPrize({.golds = 1000, .diamonds = 7, .fans = 120, .energyDrinks = 2, .powerup = fireShots});
-}};
+                      const model::PowerupData fireShots{.type = model::PowerupType::FireShoot, .amount = 3};
+                      showPrize({.golds = 1000, .diamonds = 7, .fans = 120, .energyDrinks = 2, .powerup = fireShots});
+                  }};
 
 } // namespace
 
@@ -31,7 +31,9 @@ void ResourceRewardPopup::show(const model::PrizeData& prizeData) {
         return remove();
 
     const std::pair<ResourceRewardResourcePanel&, int> resources[] = {{*fanPanel, prizeData.fans},
-        {*goldPanel, prizeData.golds}, {*diamondPanel, prizeData.diamonds}, {*energyDrinkPanel, prizeData.energyDrinks}};
+                                                                      {*goldPanel, prizeData.golds},
+                                                                      {*diamondPanel, prizeData.diamonds},
+                                                                      {*energyDrinkPanel, prizeData.energyDrinks}};
     for (const auto& [card, amount] : resources) {
         card.amount = amount;
         if (amount > 0)

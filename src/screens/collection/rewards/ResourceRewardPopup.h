@@ -21,7 +21,8 @@ private:
     void onClipEvent(const TrackEntry&, const std::string& event);
     void showPanelsIntroAnim();
     void showPanelsOutroAnim();
-    void flyIcons(ResourceRewardResourcePanel& card, ResourceEffect& effect, std::string_view target, audio::Audio& sound);
+    void flyIcons(ResourceRewardResourcePanel& card, ResourceEffect& effect, std::string_view target,
+                  audio::Audio& sound);
 
     Child<ResourceRewardResourcePanel> fanPanel{this, "fanPanel"};
     Child<ResourceRewardResourcePanel> goldPanel{this, "goldPanel"};

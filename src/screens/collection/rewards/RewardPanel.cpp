@@ -18,7 +18,8 @@ void RewardPanel::show(const model::PrizeData* prize) {
     for (const auto* back : {&diamBack, &goldBack, &fanBack, &powerupBack})
         if (*back)
             (*back)->setActive(false);
-    for (const Component* part : std::initializer_list<Component*>{chestVisual.get(), powerup.get(), rewardImg.get(), txt.get()})
+    for (const Component* part :
+         std::initializer_list<Component*>{chestVisual.get(), powerup.get(), rewardImg.get(), txt.get()})
         if (part)
             part->setActive(false);
     if (!prize)
@@ -30,9 +31,11 @@ void RewardPanel::show(const model::PrizeData* prize) {
             chestVisual->show(prize->imgType);
         }
     } else if (prize->diamonds > 0) {
-        showAmount(diamBack, getSprite(diamSprType, diamondSprites), ToFormatedDigit(prize->diamonds), GameColors::GemBlue);
+        showAmount(diamBack, getSprite(diamSprType, diamondSprites), ToFormatedDigit(prize->diamonds),
+                   GameColors::GemBlue);
     } else if (prize->golds > 0) {
-        showAmount(goldBack, getSprite(goldSprType, shopGoldSprites), ToFormatedDigit(prize->golds), GameColors::Yellow);
+        showAmount(goldBack, getSprite(goldSprType, shopGoldSprites), ToFormatedDigit(prize->golds),
+                   GameColors::Yellow);
     } else if (prize->fans > 0) {
         showAmount(fanBack, picture(fanSpr), std::to_string(prize->fans), GameColors::White);
     } else if (prize->powerup && prize->powerup->amount > 0) {

@@ -6,7 +6,8 @@
 
 namespace spotkick::view {
 
-/// The foremost reward of a prize, as a picture and an amount, for the rows of lists. Layouts use the RewardPanel piece.
+/// The foremost reward of a prize, as a picture and an amount, for the rows of lists. Layouts use the RewardPanel
+/// piece.
 class RewardPanel : public Component {
 public:
     /// Null shows nothing.

@@ -8,7 +8,8 @@ namespace spotkick::view {
 
 constexpr float kCelebrationAsideX = -400;
 
-void UnlockPanel::celebrate(SkeletonView& celebration, std::string_view skin, std::string_view animation, Playback playback) {
+void UnlockPanel::celebrate(SkeletonView& celebration, std::string_view skin, std::string_view animation,
+                            Playback playback) {
     celebration.state.clearTracks();
     celebration.setSkin(skin);
     celebration.setToSetupPose();

@@ -1,11 +1,11 @@
 #include "screens/collection/unlock/UnlockPopup.h"
 
-#include "foundation/ui/UiRoot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Tween.h"
 #include "foundation/audio/AudioEffects.h"
 #include "foundation/text/Translate.h"
+#include "foundation/ui/UiRoot.h"
 #include "shell/Tours.h"
 
 namespace spotkick::view {
@@ -29,7 +29,8 @@ const Scene scenes[] = {
 SPOTKICK_COMPONENT(UnlockPopup);
 
 void UnlockPopup::showAvatar(const AvatarItemData& avatar, int oldLevel) {
-    play(*avatarPanel, oldLevel, [this, avatar, oldLevel] { avatarPanel->init(*celebrationSkeleton, avatar, oldLevel); });
+    play(*avatarPanel, oldLevel,
+         [this, avatar, oldLevel] { avatarPanel->init(*celebrationSkeleton, avatar, oldLevel); });
 }
 
 void UnlockPopup::showPowerup(PowerupType type, int oldLevel) {
@@ -42,7 +43,8 @@ void UnlockPopup::showStad(const StadItemData& stadium) {
 
 void UnlockPopup::showFeature(std::string feature) {
     hasNothingToShow = !UnlockPopupFeaturePanel::knows(feature);
-    play(*featurePanel, UnlockPanel::kNewUnlock, [this, feature] { featurePanel->init(*celebrationSkeleton, feature); });
+    play(*featurePanel, UnlockPanel::kNewUnlock,
+         [this, feature] { featurePanel->init(*celebrationSkeleton, feature); });
 }
 
 void UnlockPopup::play(UnlockPanel& panel, int oldLevel, std::function<void()> init) {

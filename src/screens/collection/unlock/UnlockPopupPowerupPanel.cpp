@@ -16,7 +16,8 @@ void UnlockPopupPowerupPanel::init(SkeletonView& celebration, model::PowerupType
     if (const auto* powerup = model::PowerupData::GetPowerup(type); powerup && !isNew)
         showGains(*powerup, oldLevel);
     (isNew ? audio::effects().UnlockPowerup : audio::effects().UpgradePowerup).play();
-    celebrate(celebration, "pow_" + std::to_string(static_cast<int>(type)), isNew ? "Arena_Powerups" : "PowerupUpgrade");
+    celebrate(celebration, "pow_" + std::to_string(static_cast<int>(type)),
+              isNew ? "Arena_Powerups" : "PowerupUpgrade");
 }
 
 void UnlockPopupPowerupPanel::showGains(model::PowerupData powerup, int oldLevel) {
