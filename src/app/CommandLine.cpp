@@ -37,6 +37,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
         ->option_text("WxH");
     parser.add_option("--language", game.language, "Language for this run")
         ->transform(CLI::IsMember(languageNames(), CLI::ignore_case));
+    parser.add_option("--open-link", game.link, "Act on an invitation, challenge or e-mail link")->type_name("URL");
     std::string server;
     std::string configFile;
     bool testMode = false;

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/StartupManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/sound/Mixer.h"
@@ -13,12 +14,16 @@
 #include "foundation/text/Translate.h"
 #include "foundation/ui/NotifBar.h"
 #include "foundation/ui/UiRoot.h"
+#include "online/ServerConnector.h"
+#include "online/rooms/NetClientManager.h"
 #include "platform/links/ExternalLinks.h"
 #include "platform/reports/Reports.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
 
 namespace spotkick::app {
+
+constexpr float kMasterVolume = 0.5f;
 
 /// Each may use those above it, from its constructor to its destructor.
 struct Game::Services {
@@ -28,7 +33,9 @@ struct Game::Services {
           reports(options.profile + "/reports"),
           links(options.silent ? platform::ExternalLinks::Browser::None : platform::ExternalLinks::Browser::System),
           config(options.settings),
-          settings(options.profile) {}
+          settings(options.profile),
+          backEnd(options.profile),
+          startup(options) {}
     ~Services() { stage.clear(); }
 
     Stage stage;
@@ -43,11 +50,15 @@ struct Game::Services {
     audio::AudioManager sounds;
     audio::AudioEffects effects;
     AnalyticsManager analytics;
+    net::ServerConnector backEnd;
+    net::NetClientManager netClient;
     shell::LevelManager levels;
     shell::AdManager adverts;
+    StartupManager startup;
 };
 
 Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(std::make_unique<Services>(options)) {
+    services->mixer.setMasterVolume(kMasterVolume);
     stage().onFrame.connect([](float realDt) {
         Mixer::instance().step(realDt);
         model::DataProxy::clock().tick(stage().realTime());
@@ -58,16 +69,14 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
 
 Game::~Game() = default;
 
+void Game::start() {
+    services->startup.start();
+    if (!options.link.empty())
+        services->links.receive(options.link);
+}
+
 void Game::openScene(const Scene& scene) {
-    LocalizationManager& localization = services->localization;
-    localization.langBundle = readLangBundle();
-    localization.setLocalizationList(gameLanguages());
-    for (const LocalizationData& language : localization.localizationList())
-        if (language.name == options.language)
-            localization.changeLocalByTitle(language.title);
-    services->settings.init();
-    services->levels.init();
-    services->adverts.init();
+    services->startup.prepareScene();
     scene.open();
 }
 

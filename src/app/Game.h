@@ -16,6 +16,8 @@ public:
     explicit Game(GameOptions options);
     ~Game();
 
+    /// Signs in, loads and goes on to the first screen, over the frames that follow.
+    void start();
     /// Opens a scene on canned data, with no server.
     void openScene(const Scene& scene);
 

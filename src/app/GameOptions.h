@@ -13,6 +13,8 @@ struct GameOptions {
     std::string profile;
     /// A language's name, such as "turkish"; empty for the stored or the device's.
     std::string language;
+    /// A link that the game was opened with, or empty.
+    std::string link;
     BuildSettings settings;
     uint64_t seed = 1;
     /// Plays no sound and starts no browser: for tests and screenshots.

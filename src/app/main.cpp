@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/window/Window.h"
+#include "platform/reports/Reports.h"
 #include "platform/storage/ProfileFolder.h"
 
 #include <chrono>
@@ -45,8 +46,13 @@ void runFrames(Window& window) {
     constexpr std::chrono::duration<float> kShortestFrame(kFrameSeconds * 0.95f);
     for (auto last = Time::now(); window.pollEvents();) {
         const auto start = Time::now();
-        stage().step(std::chrono::duration<float>(start - std::exchange(last, start)).count());
-        window.draw();
+        try {
+            stage().step(std::chrono::duration<float>(start - std::exchange(last, start)).count());
+            window.draw();
+        } catch (const std::exception& error) {
+            log::error("a frame was cut short: {}", error.what());
+            platform::Reports::instance().crashReports.send(error.what());
+        }
         window.present();
         std::this_thread::sleep_for(kShortestFrame - (Time::now() - start));
     }
@@ -59,6 +65,8 @@ int play(CommandLine command) {
     Window window(stage(), windowOptions(command));
     if (const Scene* scene = Scene::named(command.scene))
         game.openScene(*scene);
+    else
+        game.start();
     runFrames(window);
     return EXIT_SUCCESS;
 }
@@ -79,6 +87,9 @@ int main(int argc, char** argv) {
         return *exitCode;
     if (command.listScenes)
         return app::listScenes();
+
+    if (command.game.settings.enableLogs)
+        log::setPrintedLevel(log::Level::Info);
 
     // A scene plays on canned data, which has no business in the user's own profile.
     std::optional<TempFolder> scratch;
