@@ -20,6 +20,9 @@
 #include "platform/reports/Reports.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
+#include "shell/LinkManager.h"
+#include "shell/MissionEventManager.h"
+#include "shell/ShopManager.h"
 
 namespace spotkick::app {
 
@@ -53,7 +56,10 @@ struct Game::Services {
     net::ServerConnector backEnd;
     net::NetClientManager netClient;
     shell::LevelManager levels;
+    shell::ShopManager shop;
+    shell::LinkManager deepLinks;
     shell::AdManager adverts;
+    shell::MissionEventManager missions;
     StartupManager startup;
 };
 
@@ -64,6 +70,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
         model::DataProxy::clock().tick(stage().realTime());
     });
     services->links.onShared.connect([] { view::showNotice(Translate("COPIED")); });
+    services->backEnd.onMissionEvent.connect(
+        [](model::MissionEventType type) { shell::MissionEventManager::checkEvent(type); });
     view::UiRoot::create();
 }
 

@@ -20,6 +20,9 @@
 #include "platform/reports/Reports.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
+#include "shell/LinkManager.h"
+#include "shell/MissionEventManager.h"
+#include "shell/ShopManager.h"
 
 namespace spotkick::app {
 
@@ -200,7 +203,6 @@ bool StartupManager::onAIBundleLoaded(const platform::AssetBundle& bundle) {
     return true;
 }
 
-/// The order matters: the bar announces a mission's step before the mission service reports it.
 void StartupManager::startServices() const {
     backEnd().listenDBs();
     if (Config::instance().useMockData)
@@ -209,9 +211,12 @@ void StartupManager::startServices() const {
     UserSettings::instance().init();
     AnalyticsManager::instance().init(backEnd().deviceId());
     shell::LevelManager::instance().init();
+    shell::ShopManager::instance().init();
     net::NetClientManager::instance().init();
+    shell::LinkManager::instance().initListeners();
     NotifBar::instance().init();
     shell::AdManager::instance().init();
+    shell::MissionEventManager::instance().init();
 }
 
 void StartupManager::startupComplete() const {

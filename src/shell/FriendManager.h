@@ -14,4 +14,8 @@ void removeFriend(const model::Friend& unwanted);
 /// The name of a new private room of the player's.
 std::string newChallengeRoomName();
 
+enum class Role { Host, Guest };
+/// Closes the popups and goes to the match screen, to meet a friend in a private room.
+void enterFriendlyRoom(std::string roomName, Role role);
+
 } // namespace spotkick::shell::FriendManager

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/Json.h"
 #include "core/Service.h"
 #include "core/Signal.h"
 #include "foundation/model/BaseOffer.h"
-#include "foundation/model/Chest.h"
+#include "online/Reply.h"
 #include "platform/wire/Form.h"
 
 namespace spotkick::shell {
@@ -43,11 +42,11 @@ public:
 
     /// Shows the shortfall when the player cannot pay. Does nothing while the same offer is still being bought.
     void callBuyOffer(const model::BaseOffer& offer, const platform::Form& paramObj = {});
-    void showBuyProductComplete(const model::BaseOffer& offer, const Json& reply);
+    void showBuyProductComplete(const model::BaseOffer& offer, const net::Reply& reply);
     void controlCampaignPopup();
 
 private:
-    void reportFailure(const model::BaseOffer& offer, const Json& reply);
+    void reportFailure(const model::BaseOffer& offer, const net::Reply& reply);
 
     std::vector<int> offersBeingBought;
 };

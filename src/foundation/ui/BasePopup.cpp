@@ -16,10 +16,6 @@ BasePopup* lowestWith(Field field, const Value& value) {
 
 } // namespace
 
-std::string BasePopup::layoutOf(PopupType type) {
-    return std::string("view/popup/") + enumName(type);
-}
-
 Node& BasePopup::container() {
     return *UiRoot::instance().popupContainer;
 }

@@ -16,7 +16,8 @@ struct PopupOptions {
 /// A dialog above the screen, which it blocks. Popups stack; a button named "closeBtn" removes its popup.
 class BasePopup : public Component {
 public:
-    PopupType popupType{};
+    /// Outside the enumeration for a popup that has no type.
+    PopupType popupType = static_cast<PopupType>(-1);
     std::string customId;
     float backTargetAlpha = 0.5f;
     /// Hides the screen altogether. Set it before `show`.
@@ -27,9 +28,14 @@ public:
     /// Builds a popup, which blocks nothing until the caller shows it.
     template <class Popup = BasePopup>
     static Popup& createPopup(PopupType type) {
-        Popup& popup = loadLayout<Popup>(layoutOf(type), container());
+        Popup& popup = createPopup<Popup>(enumName(type));
         popup.popupType = type;
         return popup;
+    }
+    /// By the name of its layout under view/popup/, for one that has no type.
+    template <class Popup>
+    static Popup& createPopup(const std::string& layoutName) {
+        return loadLayout<Popup>("view/popup/" + layoutName, container());
     }
 
     /// From the bottom to the top.
@@ -55,7 +61,6 @@ protected:
     OptionalChild<Image> back{this, "back"};
 
 private:
-    static std::string layoutOf(PopupType type);
     static Node& container();
     void uncoverWhatLiesBelow() const;
 };

@@ -1,0 +1,38 @@
+#include "screens/social/season/RankListItem.h"
+
+#include "foundation/model/DataProxy.h"
+#include "screens/social/season/Standings.h"
+
+namespace spotkick::view {
+
+SPOTKICK_COMPONENT(UserListItem);
+SPOTKICK_COMPONENT(ClubListItem);
+
+void RankListItem::show(const Entry& entry) {
+    noTxt->setText(std::to_string(entry.index + 1));
+    nameTxt->setText(escapeMarkup(entry.name));
+    showLogo(entry.logo);
+    if (pointsTxt)
+        pointsTxt->setText(std::to_string(entry.points));
+    if (rewardPanel)
+        rewardPanel->show(entry.prize);
+    if (rankLabelImg)
+        rankLabelImg->setPicture(arrowOf(model::DataProxy::gameData().seasonSettings(type).resultAt(entry.index)));
+    if (ownImg)
+        ownImg->setActive(entry.isOwn);
+    if (btn) {
+        btn->onClick.clear();
+        btn->onClick.connect(entry.onTap);
+    }
+}
+
+RankListItem::Entry boardEntry(const model::SeasonMemberRecord& record, int position, model::SeasonType type) {
+    return {.index = position,
+            .name = record.shownName(),
+            .points = record.points,
+            .logo = record.logo,
+            .prize = prizeAt(position, type),
+            .isOwn = record.id == ownBoardId(type)};
+}
+
+} // namespace spotkick::view

@@ -1,0 +1,93 @@
+#include "screens/social/season/SeasonScreen.h"
+
+#include "engine/scene/Scene.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/audio/AudioEffects.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/model/DataProxy.h"
+#include "foundation/ui/AlertPopup.h"
+#include "online/ServerConnector.h"
+#include "online/rooms/NetClientManager.h"
+#include "screens/social/season/SeasonRewardPopup.h"
+
+namespace spotkick::view {
+namespace {
+
+using model::DataProxy;
+
+constexpr float kStartLockSeconds = 3;
+
+void openWithNothingToClaim() {
+    model::UserSeasonState& seasons = DataProxy::userState().seasonState;
+    seasons.lastUserSeasonRecord.isClaimed = seasons.lastClubSeasonRecord.isClaimed = true;
+    openScreen(ScreenType::Season);
+}
+
+const Scene scene{"Season", openWithNothingToClaim};
+const Scene newcomerScene{"SeasonWithoutClub", [] {
+                              DataProxy::gameState().clubId.clear();
+                              openWithNothingToClaim();
+                          }};
+
+} // namespace
+
+SPOTKICK_COMPONENT(SeasonScreen);
+
+void SeasonScreen::show() {
+    BaseScreen::show();
+    backBtn->onClick.connect([] { openScreen(ScreenType::Main); });
+    startBtn->onClick.connect(*this, &SeasonScreen::startBtnHandler);
+    audio::AudioManager::instance().playMenuMusic();
+
+    energyBar->init();
+    stadPanel->init();
+    powerupPanel->init();
+    clubRankPanel->init();
+    userRankPanel->init();
+    net::backEnd().callGetSeasonBoard(guard([this](bool success) { onSeasonBoardData(success); }));
+    DataProxy::instance().onGameStateSaved.connect(*this, &SeasonScreen::updateVisual);
+    updateVisual();
+    lastSeasonRecordControl();
+}
+
+void SeasonScreen::updateVisual() {
+    powerupPanel->updateVisual();
+    stadPanel->updateVisual();
+    clubRankPanel->updateVisual();
+    userRankPanel->updateVisual();
+}
+
+void SeasonScreen::onSeasonBoardData(bool success) {
+    if (!success)
+        return;
+    userRankPanel->updateVisual();
+    clubRankPanel->updateVisual();
+}
+
+void SeasonScreen::lastSeasonRecordControl() {
+    const model::UserSeasonState& seasons = DataProxy::userState().seasonState;
+    if (seasons.lastUserSeasonRecord.isClaimable())
+        SeasonRewardPopup::showUserLastSeason();
+    else if (seasons.lastClubSeasonRecord.isClaimable())
+        SeasonRewardPopup::showClubLastSeason();
+}
+
+void SeasonScreen::startBtnHandler() {
+    if (!net::ServerConnector::isReachable()) {
+        showAlert(Translate("CHECK_CONNECTION"));
+    } else if (energyControl()) {
+        AnalyticsManager::ButtonLog("play");
+        audio::effects().ButtonClick.play();
+        startBtn->disableForSecs(kStartLockSeconds);
+        net::NetClientManager::instance().setupMatch(net::NetClientManager::MatchAccess::Public);
+    }
+}
+
+bool energyControl() {
+    const bool hasEnergy = model::UserGameState::getEnergyAmount() > 0;
+    if (!hasEnergy)
+        openPopup(PopupType::NoEnergy);
+    return hasEnergy;
+}
+
+} // namespace spotkick::view

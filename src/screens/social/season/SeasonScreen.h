@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/ui/BaseScreen.h"
+#include "foundation/widgets/EnergyBar.h"
+#include "screens/social/season/SeasonClubRankPanel.h"
+#include "screens/social/season/SeasonPowerupPanel.h"
+#include "screens/social/season/SeasonStadPanel.h"
+#include "screens/social/season/SeasonUserRankPanel.h"
+
+namespace spotkick::view {
+
+/// Where a public match starts: the energy, the stadium, the power-ups and the standings around the start button.
+class SeasonScreen : public BaseScreen {
+public:
+    void show() override;
+    void updateVisual();
+
+private:
+    void startBtnHandler();
+    void onSeasonBoardData(bool success);
+    static void lastSeasonRecordControl();
+
+    Child<Button> backBtn{this, "backBtn"};
+    Child<CustomButton> startBtn{this, "startBtn"};
+    Child<EnergyBar> energyBar{this, "energyBar"};
+    Child<SeasonStadPanel> stadPanel{this, "stadPanel"};
+    Child<SeasonPowerupPanel> powerupPanel{this, "powerupPanel"};
+    Child<SeasonClubRankPanel> clubRankPanel{this, "clubRankPanel"};
+    Child<SeasonUserRankPanel> userRankPanel{this, "userRankPanel"};
+};
+
+/// Whether the player has the energy for a public match. If not, offers a refill.
+bool energyControl();
+
+} // namespace spotkick::view
