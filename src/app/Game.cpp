@@ -18,6 +18,7 @@
 #include "online/rooms/NetClientManager.h"
 #include "platform/links/ExternalLinks.h"
 #include "platform/reports/Reports.h"
+#include "screens/home/levels/LevelupPanel.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
 #include "shell/LinkManager.h"
@@ -72,6 +73,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
     services->links.onShared.connect([] { view::showNotice(Translate("COPIED")); });
     services->backEnd.onMissionEvent.connect(
         [](model::MissionEventType type) { shell::MissionEventManager::checkEvent(type); });
+    services->levels.onLevelUpToShow.connect(view::LevelupPanel::open);
     view::UiRoot::create();
 }
 

@@ -23,6 +23,11 @@ public:
         if (!isRunning() && isAvailable(id))
             instance().startById(id);
     }
+    /// For a tour that is never available, and that a view starts when its moment has come.
+    static void startUnlessFinished(std::string_view id) {
+        if (exists() && !isRunning() && !instance().hasFinished(id))
+            instance().startById(id);
+    }
     /// Tells the running tour, if any, that the action it was waiting for is done.
     static void next() {
         if (isRunning())
@@ -34,6 +39,7 @@ protected:
 
     virtual bool hasActiveTour() const = 0;
     virtual bool canStart(std::string_view id) const = 0;
+    virtual bool hasFinished(std::string_view id) const = 0;
     virtual void startFirstAvailable() = 0;
     virtual void startById(std::string_view id) = 0;
     virtual void takeNextStep() = 0;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include <fmt/core.h>
+
 namespace spotkick {
 
 namespace {
@@ -60,6 +62,11 @@ std::string ToTimeRemainStandard(long long seconds) {
         return TranslateUpper("FINISHES_SOON");
     const std::string minutes = Translate("SHORT_MINUTES", left.minutes);
     return left.seconds > 0 ? minutes + " " + Translate("SHORT_SECONDS", left.seconds) : minutes;
+}
+
+std::string ToHoursAndMinutes(long long seconds) {
+    const TimeParts parts(seconds);
+    return fmt::format("{:02}:{:02}", parts.hours, parts.minutes);
 }
 
 } // namespace spotkick

@@ -38,5 +38,7 @@ std::string ToShortMonthName(const DateTime& date);
 
 /// A length of time in its two largest units, such as "2h 5m". model::ToTimeRemainUntil counts down to a moment.
 std::string ToTimeRemainStandard(long long seconds);
+/// Such as "05:07"; whole days are left out.
+std::string ToHoursAndMinutes(long long seconds);
 
 } // namespace spotkick

@@ -39,6 +39,9 @@ private:
 struct Reports : Service<Reports> {
     explicit Reports(const std::string& folder);
 
+    /// The device has no prompt of its own, and grants it at once.
+    void requestTrackingAuthorization() const { attribution.setUserProperty("tracking", "authorized"); }
+
     EventSink appAnalytics;
     EventSink productAnalytics;
     EventSink attribution;

@@ -12,7 +12,8 @@
 #include "screens/collection/stadium/StadPopup.h"
 #include "screens/collection/stadium/StadStand.h"
 #include "screens/home/main/AutomaticPopups.h"
-#include "shell/MissionEventManager.h"
+#include "screens/home/missions/MissionRewards.h"
+#include "screens/home/video/WatchVideoPopup.h"
 #include "shell/ShopManager.h"
 #include "shell/Tours.h"
 
@@ -26,15 +27,6 @@ constexpr std::string_view kFreeChestSlot = "s_1_0";
 /// The reward of the level before this one is claimed in a guided tour, and has no badge.
 constexpr int kFirstBadgedLevel = 2;
 constexpr PopupOptions kOverEverything{.animate = true, .hideOtherPopupus = true};
-
-int claimableMissionSteps() {
-    int steps = 0;
-    if (const auto daily = shell::MissionEventManager::getMissionsByType(MissionType::DailyMission); !daily.empty())
-        steps += daily.front()->claimableEventCount();
-    for (const Mission* trophy : shell::MissionEventManager::getMissionsByType(MissionType::Trophy))
-        steps += trophy->claimableEventCount();
-    return steps;
-}
 
 int claimableLevels() {
     int levels = 0;
@@ -143,7 +135,7 @@ void MainScreen::onClubStateUpdate() {
 void MainScreen::updateBadges() {
     const UserState& player = DataProxy::userState();
     const BaseOffer* freeChest = ShopManager::findOfferInSlot(kFreeChestSlot);
-    showCount(*trophyNotif, claimableMissionSteps());
+    showCount(*trophyNotif, claimableDailySteps() + claimableTrophySteps());
     showCount(*levelNotif, claimableLevels());
     showCount(
         *teamNotif,
@@ -170,7 +162,9 @@ void MainScreen::playBtnHandler() {
 }
 
 void MainScreen::adWatchBtnHandler() {
-    if (videosLeft().value_or(0) <= 0)
+    if (videosLeft().value_or(0) > 0)
+        watchVideo(VideoRewardType::AdChest);
+    else
         showAlert(Translate("NO_VIDEO_AD_LEFT_ALERT"));
 }
 
