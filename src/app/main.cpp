@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/window/Window.h"
+#include "foundation/ui/BaseScreen.h"
 #include "platform/reports/Reports.h"
 #include "platform/storage/ProfileFolder.h"
 
@@ -44,6 +45,7 @@ void runFrames(Window& window) {
     using Time = std::chrono::steady_clock;
     // A little under a frame, so that the display's own rhythm leads wherever it has one.
     constexpr std::chrono::duration<float> kShortestFrame(kFrameSeconds * 0.95f);
+    Handle<view::BaseScreen> drawn;
     for (auto last = Time::now(); window.pollEvents();) {
         const auto start = Time::now();
         try {
@@ -54,6 +56,10 @@ void runFrames(Window& window) {
             platform::Reports::instance().crashReports.send(error.what());
         }
         window.present();
+        if (view::BaseScreen* screen = view::BaseScreen::currentScreen(); screen && screen != drawn.get()) {
+            drawn = screen;
+            log::info("drew the first frame of {}", enumName(screen->screenType));
+        }
         std::this_thread::sleep_for(kShortestFrame - (Time::now() - start));
     }
 }

@@ -50,15 +50,22 @@ void parseBoard(const Json& text, Season& season) {
     season.memberRecords_ClientOnly.assign(rows.begin(), rows.end());
 }
 
-} // namespace
-
-bool DBParseManager::parseGameData(const Json& reply) {
-    for (const char* key : {"config", "gameData", "userState"}) {
-        if (!jsonMember(reply, key).is_object()) {
+bool hasSections(const Json& document, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (!jsonMember(document, key).is_object()) {
             log::error("DBParseManager the game data has no \"{}\"", key);
             return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool DBParseManager::parseGameData(const Json& reply) {
+    if (!hasSections(reply, {"config", "gameData", "userState"}) ||
+        !hasSections(reply["userState"], {"gameState", "missionState", "shopState", "friendsState", "inventoryState", "infoState", "seasonState"}))
+        return false;
     DataProxy::config() = fromJson<ClientConfig>(reply["config"]);
     DataProxy::gameData() = fromJson<GameData>(reply["gameData"]);
     DataProxy::clock().synchronise(DataProxy::gameData().serverTime);
