@@ -75,7 +75,8 @@ TEST_F(BadReply, EachEndsInOneFailureWithItsAlertAndNoWaitPopup) {
         SCOPED_TRACE(text);
         heard.clear();
         host.texts = {text};
-        net::backEnd().callUrl({"any", {}, popups}, [&](bool ok, const net::Reply&) { heard += ok ? "true" : "false"; });
+        net::backEnd().callUrl({"any", {}, popups},
+                               [&](bool ok, const net::Reply&) { heard += ok ? "true" : "false"; });
         EXPECT_NE(BasePopup::getPopupByType(PopupType::Wait), nullptr);
         settle();
         EXPECT_EQ(heard, "false, signal");

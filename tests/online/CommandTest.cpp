@@ -1,7 +1,7 @@
+#include "online/commands/Command.h"
 #include "core/Random.h"
 #include "foundation/model/RecordText.h"
 #include "online/canned/CannedPeople.h"
-#include "online/commands/Command.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,14 @@ TEST(Command, ATeamCardArrivesWholeOrNotAtAll) {
     for (std::size_t size = 0; size < payload.size(); ++size)
         EXPECT_FALSE(decodeCommand(6, std::span(payload).first(size))) << size;
     payload.push_back(0xAB);
-    EXPECT_EQ(model::toJsonText(std::get<SendTeamInfo>(decodeCommand(6, payload).value()).card), model::toJsonText(card));
+    EXPECT_EQ(model::toJsonText(std::get<SendTeamInfo>(decodeCommand(6, payload).value()).card),
+              model::toJsonText(card));
 }
 
 TEST(Command, WhatCannotBeMeantIsIgnored) {
-    const std::pair<std::uint8_t, Bytes> cases[] = {{0, {}},     {5, {1}},    {16, {}}, {21, {1}},           {1, {1, 2, 3}},
-                                                    {3, {1, 0}}, {7, {7, 0}}, {15, {8}}, {3, {1, 0, 2, 3}}, {9, {}}};
+    const std::pair<std::uint8_t, Bytes> cases[] = {{0, {}},           {5, {1}},    {16, {}},    {21, {1}},
+                                                    {1, {1, 2, 3}},    {3, {1, 0}}, {7, {7, 0}}, {15, {8}},
+                                                    {3, {1, 0, 2, 3}}, {9, {}}};
     for (const auto& [code, payload] : cases)
         EXPECT_FALSE(decodeCommand(code, payload)) << int{code};
     EXPECT_TRUE(std::get<Score>(decodeCommand(9, Bytes{0x40}).value()).isScorerTeamA);

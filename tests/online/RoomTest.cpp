@@ -1,9 +1,9 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/ui/UiRoot.h"
 #include "online/commands/Command.h"
 #include "online/commands/NetworkCMDManager.h"
 #include "online/rooms/Matchmaking.h"
 #include "online/rooms/NetClientManager.h"
-#include "foundation/ui/UiRoot.h"
 #include "platform/wire/RoomFilter.h"
 #include "tests/support/Scenario.h"
 
@@ -126,7 +126,7 @@ TEST_F(Room, BeginnersAndPlayersOnABadRunMeetBotsWhichGetEasier) {
         const char* history;
         bool meetsBot;
         int botLevelAfter;
-    } cases[] = {{1, "2,2", true, 3}, {2, "0", false, 3},  {9, "0,2,0", false, 3},
+    } cases[] = {{1, "2,2", true, 3},   {2, "0", false, 3},  {9, "0,2,0", false, 3},
                  {9, "2,0,1", true, 2}, {9, "0,0", true, 1}, {9, "0,0", true, 1}};
     UserSettings::instance().saveAI(3);
     for (const auto& [wins, history, meetsBot, botLevelAfter] : cases) {

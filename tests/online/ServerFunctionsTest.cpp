@@ -151,7 +151,8 @@ TEST_F(ServerFunctions, WhatThisGameHasNoUseForIsKnownToTheServerAndRefused) {
     };
     int refusals = 0;
     const Owner reader;
-    log::onLine().connect(reader, [&](log::Level, std::string_view line) { refusals += line.ends_with("error: failed"); });
+    log::onLine().connect(reader,
+                          [&](log::Level, std::string_view line) { refusals += line.ends_with("error: failed"); });
     expectRefused(succeeds(&Connector::callStadLevelup, StadPartType::D));
     expectRefused(succeeds(&Connector::callStadLevelControl));
     expectRefused(succeeds(&Connector::callClaimDivisionReward, 2));
@@ -259,7 +260,8 @@ TEST_F(ServerFunctions, RunningAClubThroughASeason) {
 TEST_F(ServerFunctions, FindingAnothersClubWhoseSuggestionIsCached) {
     editPlayer(makeRich);
     withAccount(other().uid(), makeRich);
-    other().call("createclub", {{"name", "Owls"}, {"slogan", "Hoot"}, {"tag", "OWL"}, {"logo", "1"}, {"isPrivate", "1"}});
+    other().call("createclub",
+                 {{"name", "Owls"}, {"slogan", "Hoot"}, {"tag", "OWL"}, {"logo", "1"}, {"isPrivate", "1"}});
     EXPECT_TRUE(succeeds(&Connector::callGetClubsByName, "owl"));
     EXPECT_TRUE(succeeds(&Connector::callGetClubSuggestions));
     const std::string id = reply.record<std::vector<Club>>("clubs").value().at(0).info.id;
@@ -308,13 +310,15 @@ TEST_F(ServerFunctions, APictureArrivesOrFailsUnlessItsCallerHasGone) {
     const Owner view;
     const auto load = [&](const Owner& caller, const std::string& path) {
         backEnd().loadImage(
-            server.url() + path, caller, [&](PictureRef) { heard.push_back("picture"); }, [&] { heard.push_back("failed"); });
+            server.url() + path, caller, [&](PictureRef) { heard.push_back("picture"); },
+            [&] { heard.push_back("failed"); });
         settle();
     };
     load(view, "/News/Images/kickoff.png");
     load(view, "/News/Images/missing.png");
     load(view, "/AssetBundles_1.0.0/Android/aibundle");
-    backEnd().loadImage(server.url() + "/News/Images/kickoff.png", Owner(), [&](PictureRef) { heard.push_back("late"); });
+    backEnd().loadImage(server.url() + "/News/Images/kickoff.png", Owner(),
+                        [&](PictureRef) { heard.push_back("late"); });
     settle();
     EXPECT_THAT(heard, ElementsAre("picture", "failed", "failed"));
 }

@@ -64,7 +64,8 @@ bool hasSections(const Json& document, std::initializer_list<const char*> keys) 
 
 bool DBParseManager::parseGameData(const Json& reply) {
     if (!hasSections(reply, {"config", "gameData", "userState"}) ||
-        !hasSections(reply["userState"], {"gameState", "missionState", "shopState", "friendsState", "inventoryState", "infoState", "seasonState"}))
+        !hasSections(reply["userState"], {"gameState", "missionState", "shopState", "friendsState", "inventoryState",
+                                          "infoState", "seasonState"}))
         return false;
     DataProxy::config() = fromJson<ClientConfig>(reply["config"]);
     DataProxy::gameData() = fromJson<GameData>(reply["gameData"]);

@@ -30,7 +30,8 @@ protected:
         static const Json catalogue = Catalogue::load().clientDocument(kNow);
         Json reply = catalogue;
         reply["userState"] = parseJson(userState);
-        for (const char* part : {"gameState", "missionState", "shopState", "friendsState", "inventoryState", "infoState", "seasonState"})
+        for (const char* part :
+             {"gameState", "missionState", "shopState", "friendsState", "inventoryState", "infoState", "seasonState"})
             reply["userState"].emplace(part, Json::object());
         ASSERT_TRUE(DBParseManager::parseGameData(reply));
     }
