@@ -174,6 +174,7 @@ void ChestPopup::leave() {
     remove();
     if (chestIndex + 1 < std::ssize(allChests))
         return createPopup<ChestPopup>(PopupType::Chest).show(allChests, chestIndex + 1, kOwnImgType);
+    shell::MissionEventManager::checkEvent(MissionEventType::ChestOpen);
     shell::Tours::next();
 }
 

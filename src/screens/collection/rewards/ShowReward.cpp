@@ -1,17 +1,14 @@
 #include "screens/collection/rewards/ShowReward.h"
 
-#include <nlohmann/json.hpp>
 
-#include "foundation/model/RecordText.h"
 #include "screens/collection/chests/ChestPopup.h"
 #include "screens/collection/rewards/ResourceRewardPopup.h"
 
 namespace spotkick::view {
 
-void showClaimedReward(const Json& reply, const model::PrizeData& prize, int forceImgType) {
-    const auto chest = reply.find("chest");
-    if (chest != reply.end() && chest->is_string())
-        showChests({model::fromJsonText<model::Chest>(chest->get<std::string>())}, forceImgType);
+void showClaimedReward(const net::Reply& reply, const model::PrizeData& prize, int forceImgType) {
+    if (const std::optional<model::Chest> chest = reply.chest())
+        showChests({*chest}, forceImgType);
     else
         showPrize(prize);
 }

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "core/Json.h"
+
 #include "foundation/model/Chest.h"
 #include "foundation/model/PrizeData.h"
+#include "online/Reply.h"
 
 namespace spotkick::view {
 
@@ -12,7 +13,7 @@ namespace spotkick::view {
 constexpr int kOwnImgType = -1;
 
 /// Shows what a claim gave: the chest show when the reply holds a chest, else the reward popup for the prize.
-void showClaimedReward(const Json& reply, const model::PrizeData& prize, int forceImgType = kOwnImgType);
+void showClaimedReward(const net::Reply& reply, const model::PrizeData& prize, int forceImgType = kOwnImgType);
 
 /// Plays the chest show for each of the chests in turn.
 void showChests(std::vector<model::Chest> chests, int forceImgType = kOwnImgType);

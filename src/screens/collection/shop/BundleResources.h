@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Child.h"
+#include "engine/time/Routine.h"
+#include "engine/text/Text.h"
+
+namespace spotkick::view {
+
+/// The diamonds and the gold of a bundle in one place: when there are both, they take turns.
+class BundleResources : public Component {
+public:
+    void show(int diamonds, int golds);
+
+private:
+    Routine alternate();
+
+    Child<> diamPanel{this, "diamPanel"};
+    Child<> goldPanel{this, "goldPanel"};
+    Child<Text> diamTxt{this, "diamTxt"};
+    Child<Text> goldTxt{this, "goldTxt"};
+};
+
+} // namespace spotkick::view

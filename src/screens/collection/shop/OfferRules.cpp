@@ -1,0 +1,89 @@
+#include "screens/collection/shop/OfferRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/model/DataProxy.h"
+#include "foundation/text/TextFormat.h"
+#include "foundation/text/TimeFormat.h"
+#include "foundation/text/Translate.h"
+#include "foundation/widgets/CustomButton.h"
+#include "shell/ShopManager.h"
+
+namespace spotkick::view {
+
+using namespace model;
+
+namespace {
+
+const std::string kCurrencyCode = "USD";
+constexpr double kCentsPerUnit = 100;
+
+} // namespace
+
+BundleContents::BundleContents(const BaseBundleOffer& bundle) {
+    for (const ChestModel& chest : bundle.chestModels) {
+        const auto counted = std::ranges::find(chests, chest.id, [](const ChestCount& other) { return other.model->id; });
+        if (counted == chests.end())
+            chests.push_back({&chest, 1});
+        else
+            ++counted->count;
+
+        for (const ChestModelEntity& entity : chest.entities) {
+            diamonds += entity.type == ChestEntityModelType::Diamond ? entity.minAmount : 0;
+            golds += entity.type == ChestEntityModelType::Gold ? entity.minAmount : 0;
+            cards += entity.type == ChestEntityModelType::ItemCard ? entity.minAmount : 0;
+        }
+    }
+}
+
+int percentOf(double amount, int percent) {
+    return static_cast<int>(std::nearbyint(amount * percent / 100));
+}
+
+bool removesAdverts(const BaseOffer& offer) {
+    const std::vector<int>& segments = DataProxy::gameData().customerPaySegments;
+    return segments.size() > 1 && segments[1] < offer.price;
+}
+
+std::string priceLabel(const BaseOffer& offer) {
+    return ToDecimalText(offer.price / kCentsPerUnit, 2) + " " + kCurrencyCode;
+}
+
+std::string oldPriceLabel(const BaseOffer& offer, int decimals) {
+    const double price = offer.price / kCentsPerUnit;
+    const int percent = 100 + offer.discount;
+    return kCurrencyCode + " " + ToDecimalText(decimals == 0 ? percentOf(price, percent) : price * percent / 100, decimals);
+}
+
+void showPrice(CustomButton& button, const BaseOffer& offer) {
+    if (offer.isPaid())
+        button.showPriceCost(static_cast<float>(offer.price / kCentsPerUnit), offer.discount, kCurrencyCode);
+    else
+        button.showCost(offer.require);
+}
+
+std::string chestCountdown(int secondsLeft) {
+    const TimeParts left(secondsLeft);
+    if (left.days > 0)
+        return fmt::format("{0} \n {1} ", Translate("WAIT"), left.days) + TranslateUpper("DAY");
+    if (secondsLeft <= 0)
+        return TranslateUpper("FINISHES_SOON");
+    return fmt::format("{0} \n {1:02}:{2:02}", Translate("WAIT"), left.hours, left.minutes);
+}
+
+void selectAndBuy(int offerId) {
+    if (const BaseOffer* offer = shell::ShopManager::getOfferById(offerId)) {
+        AnalyticsManager::ShopOfferAction(ShopOfferActionType::Selected, *offer);
+        shell::ShopManager::instance().callBuyOffer(*offer);
+    }
+}
+
+void buyOffer(int offerId) {
+    if (const BaseOffer* offer = shell::ShopManager::getOfferById(offerId))
+        shell::ShopManager::instance().callBuyOffer(*offer);
+}
+
+} // namespace spotkick::view
