@@ -107,9 +107,9 @@ double timeFrame(Window& window) {
     });
 }
 
-double frameFloor(Window& window) {
+double frameFloor(Window& window, int frames) {
     const BarePicture bare(window.sdlRenderer());
-    std::vector<double> samples(kFrames);
+    std::vector<double> samples(frames);
     std::ranges::generate(samples, [&bare] { return bare.timeFrame(); });
     return percentile(samples, 0.5);
 }

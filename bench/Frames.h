@@ -13,6 +13,6 @@ inline const Window::Options kBenchWindow{.width = 1280, .height = 720, .offscre
 double timeFrame(Window& window);
 
 /// The median time in which SDL alone draws one full-screen picture and 400 blended, rotated sprites.
-double frameFloor(Window& window);
+double frameFloor(Window& window, int frames = 200);
 
 } // namespace spotkick::bench

@@ -1,6 +1,7 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ui/BasePopup.h"
+#include "screens/collection/chests/ChestSlotDetailPopup.h"
 #include "screens/collection/rewards/ShowReward.h"
 
 namespace spotkick::view {
@@ -28,6 +29,10 @@ void openChest(const char* button) {
 const Scene shut{"Chest", [] { openChest(nullptr); }};
 const Scene card{"ChestCard", [] { openChest("nextBtn"); }, 3};
 const Scene summary{"ChestSummary", [] { openChest("skipBtn"); }, 3.5f};
+
+const Scene waiting{"ChestSlotDetail", [] { openChestSlot("s2"); }};
+const Scene counting{"ChestSlotDetailCounting", [] { openChestSlot("s1"); }};
+const Scene slotsFull{"ChestSlotDetailFull", [] { openChestSlot({}); }};
 
 } // namespace
 
