@@ -29,7 +29,7 @@ void setPose(Node& node, const JointPose& pose) {
 SPOTKICK_COMPONENT(ClipPlayer);
 
 void ClipPlayer::configure(const Attributes& attributes) {
-    for (const std::string& path : attributes.words("clips"))
+    for (const std::string& path : attributes.words("clipFile"))
         loadFile(assetPath("clip/" + path + ".xml"));
     attributes.read("clip", firstClip);
     attributes.read("loop", loopsFirstClip);

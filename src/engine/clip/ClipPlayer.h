@@ -5,7 +5,7 @@
 
 namespace spotkick {
 
-/// Plays keyed clips on its node and the nodes below it: `<Node class="ClipPlayer" clips="coach" clip="intro">`.
+/// Plays keyed clips on its node and the nodes below it: `<Node class="ClipPlayer" clipFile="coach" clip="intro">`.
 /// Places, turns and scales are keyed from where each node stood when the first clip began.
 class ClipPlayer : public Component {
 public:

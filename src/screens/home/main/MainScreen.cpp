@@ -1,3 +1,4 @@
+#include "screens/collection/shop/ShopPopup.h"
 #include "screens/home/main/MainScreen.h"
 
 #include "core/Log.h"
@@ -99,6 +100,8 @@ void MainScreen::connectButtons() {
     for (const auto& [button, label, type] : popups)
         onTap(button, label, [type = type] { openPopup(type, kOverEverything); });
 
+    onTap("goldBtn", "gold", [] { openShop(ShopTab::Resources); });
+    onTap("diamondBtn", "diamond", [] { openShop(ShopTab::Packs); });
     onTap("playBtn", "play", [this] { playBtnHandler(); });
     onTap("avatarBtn", "avatar", [this] { avatar->playRandomAnim(); });
     adWatchBtn->onClick.connect(adWatchBtnHandler);

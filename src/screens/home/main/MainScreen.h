@@ -35,7 +35,6 @@ private:
     Child<UserLogo> userLogo{this, "userLogo"};
     Child<FanBar> fanBar{this, "fanBar"};
     Child<Button> adWatchBtn{this, "adWatchBtn"};
-    Child<> chestSlotsPanel{this, "chestSlotsPanel"};
     Child<> trophyNotif{this, "trophyNotif"};
     Child<> levelNotif{this, "levelNotif"};
     Child<> teamNotif{this, "teamNotif"};

@@ -100,7 +100,7 @@ void SeasonRewardPopup::claimBtnHandler() {
                                        if (!success)
                                            return;
                                        remove();
-                                       showClaimedReward(reply.json(), prize.value_or(PrizeData{}),
+                                       showClaimedReward(reply, prize.value_or(PrizeData{}),
                                                          prize ? prize->imgType : kOwnImgType);
                                    }));
 }
