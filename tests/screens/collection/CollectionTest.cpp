@@ -1,5 +1,6 @@
 #include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
+#include "foundation/widgets/ResourceEffect.h"
 #include "screens/collection/avatars/AvatarActions.h"
 #include "screens/collection/avatars/TeamScreen.h"
 #include "screens/collection/chests/ChestPopup.h"

@@ -1,0 +1,249 @@
+#include "foundation/config/UserSettings.h"
+#include "foundation/text/Translate.h"
+#include "screens/collection/avatars/TeamScreen.h"
+#include "screens/collection/chests/ChestPopup.h"
+#include "screens/collection/shop/ShopPopup.h"
+#include "server/rewards/ChestSlots.h"
+#include "shell/ShopManager.h"
+#include "tests/support/Scenario.h"
+
+namespace spotkick::test {
+namespace {
+
+using namespace model;
+using namespace view;
+using server::Account;
+
+/// Amounts by name: "gold", "diamonds", "drinks", "cards 5", "uses 2".
+using Holdings = std::map<std::string, int>;
+
+class CollectionScenario : public Scenario {
+protected:
+    void startWith(int golds, int diamonds, int chests = 0) {
+        startGame();
+        editPlayer([=](Account account) {
+            account.game().golds = golds;
+            account.game().diamonds = diamonds;
+            for (int won = 0; won < chests; ++won)
+                server::awardMatchChest(account, "room" + std::to_string(won));
+        });
+    }
+
+    Holdings holdings() {
+        return saved([](Account account) {
+            const UserGameState& game = account.game();
+            Holdings held{{"gold", game.golds}, {"diamonds", game.diamonds}, {"drinks", game.energyDrinks}};
+            for (const auto& [id, item] : account.inventory().items)
+                held["cards " + std::to_string(id)] = item.cardAmount;
+            for (const auto& [type, powerup] : game.powerups)
+                held["uses " + std::to_string(static_cast<int>(type))] = powerup.amount;
+            return held;
+        });
+    }
+
+    /// What has changed since then.
+    Holdings gainsSince(const Holdings& before) {
+        settle();
+        Holdings gains = holdings();
+        for (const auto& [name, amount] : before)
+            gains[name] -= amount;
+        std::erase_if(gains, [](const auto& gain) { return gain.second == 0; });
+        return gains;
+    }
+
+    /// Skips through the shows of a purchase or a claim, and adds the amounts on their cards to `shown`.
+    Holdings watchChests(Holdings shown = {}) {
+        waitFor(PopupType::Chest);
+        while (BasePopup::getPopupByType(PopupType::Chest)) {
+            tap("skipBtn");
+            wait(1);
+            for (RewardCard* card : waitFor("sumPanel").getAll<RewardCard>())
+                if (const std::string name = nameOf(*card); !name.empty())
+                    shown[name] += std::stoi(card->node().find("amountTxt")->get<Text>()->text());
+            tap("nextBtn");
+            wait(1);
+        }
+        std::erase_if(shown, [](const auto& gain) { return gain.second == 0; });
+        return shown;
+    }
+
+    static std::string nameOf(RewardCard& card) {
+        if (const auto* avatar = dynamic_cast<ResourceRewardAvatarPanel*>(&card))
+            return "cards " + std::to_string(avatar->card.itemId);
+        if (const auto* powerup = dynamic_cast<ResourceRewardPowerupPanel*>(&card))
+            return "uses " + std::to_string(static_cast<int>(powerup->powerData.type));
+        const auto* resource = dynamic_cast<ResourceRewardResourcePanel*>(&card);
+        return resource ? std::array{"diamonds", "gold", "fans", "drinks"}[static_cast<int>(resource->resourceType)] : "";
+    }
+
+    void tapShopSlot(const std::string& slot) {
+        waitFor("Scroll View").get<ScrollView>()->centreOn(waitFor(slot));
+        tap(slot);
+    }
+
+    static const ChestSlot* slot(const char* key) { return DataProxy::userState().seasonState.chestState.slots.find(key); }
+};
+
+TEST_F(CollectionScenario, AWonChestOpensAfterItsTimerAndPaysWhatItShowsOnce) {
+    startWith(0, 0, 2);
+    tap("buttons/chestSlotsPanel/s0");
+    tap("slotAvailablePanel/startBtn");
+    settle();
+    EXPECT_TRUE(isShown("s0/speedUpPanel"));
+
+    tap("buttons/chestSlotsPanel/s1");
+    tap("slotAvailablePanel/startBtn");
+    EXPECT_EQ(textOf("descTxt"), Translate("ANOTHER_CHEST_SLOT_STARTED_ALERT"));
+    BasePopup::removeAll();
+
+    passTime(slot("s0")->interval);
+    const Holdings before = holdings();
+    doubleTap("s0/claimBtn");
+    const Holdings shown = watchChests();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(gainsSince(before), shown);
+    EXPECT_TRUE(isShown("s0/emptySlotTxt"));
+    EXPECT_TRUE(BasePopup::popups().empty());
+}
+
+TEST_F(CollectionScenario, AChestOpensEarlyForThePriceOnItsButton) {
+    startWith(0, 500, 1);
+    const Holdings before = holdings();
+    tap("buttons/chestSlotsPanel/s0");
+    const int price = std::stoi(textOf("openBtn/diamTxt"));
+    doubleTap("slotAvailablePanel/openBtn");
+    const Holdings shown = watchChests({{"diamonds", -price}});
+    EXPECT_EQ(gainsSince(before), shown);
+    EXPECT_EQ(slot("s0"), nullptr);
+}
+
+TEST_F(CollectionScenario, FullSlotsWarnUntilTheFourthIsBought) {
+    startWith(0, 200, 3);
+    tap("playBtn");
+    EXPECT_EQ(textOf("descTxt"), Translate("NO_CHEST_SLOT_TO_PLAY"));
+    tap("closeBtn");
+
+    const Holdings before = holdings();
+    doubleTap("s3/buyBtn");
+    EXPECT_EQ(gainsSince(before), (Holdings{{"diamonds", -150}}));
+    EXPECT_TRUE(isShown("s3/emptySlotTxt"));
+    tap("playBtn");
+    waitFor(ScreenType::Season);
+}
+
+TEST_F(CollectionScenario, AnAvatarIsUnlockedUpgradedAndSelected) {
+    startWith(1000, 0);
+    editPlayer([](Account account) { account.addCards(2, 18); });
+    tap("buttons/teamBtn");
+    for (const char* step : {"item2/btns/unlockBtn", "item2/btns/upgradeBtn"}) {
+        wait(1);
+        tap(step);
+        waitFor("contentPanel");
+        EXPECT_EQ(textOf("contentPanel/titleTxt"), "MILA");
+        tap("closeBtn");
+        settle();
+    }
+    wait(1);
+    tap("item2/btns/selectBtn");
+    settle();
+    EXPECT_EQ(ownTeam().avatarId, 2);
+    EXPECT_EQ(ownTeam().avatarLevel, 2);
+
+    wait(4);
+    EXPECT_EQ(textOf("item2/btns/selectBtn"), "SELECTED");
+    EXPECT_FALSE(find("item2/btns/selectBtn")->get<Button>()->interactable());
+    tap("backBtn");
+    waitFor(ScreenType::Main);
+}
+
+TEST_F(CollectionScenario, PowerupsAreUpgradedAndFillABoughtSlot) {
+    startWith(300, 300);
+    editPlayer([](Account account) {
+        account.game().unlockedFeatures.ExtraTime = true;
+        account.game().powerups[PowerupType::ExtraTime].amount = 2;
+    });
+    UserSettings::instance().savePowerups({"LargeGoalPost", "", ""});
+    tap("buttons/powerupBtn");
+    const Holdings before = holdings();
+    tap("ExtraTime/upgradeBtn");
+    EXPECT_EQ(textOf("upgradePanel/timeTxt"), "8 > 9s");
+    tap("closeBtn");
+    tap("selected_2/buyBtn");
+    EXPECT_EQ(gainsSince(before), (Holdings{{"gold", -300}, {"diamonds", -300}}));
+
+    tap("ExtraTime/selectBtn");
+    const PowerupData* third = UserSettings::instance().powerups()[2];
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->levelData().time, 9);
+}
+
+TEST_F(CollectionScenario, OneOfferOfEachKindIsBoughtAtItsPrice) {
+    startWith(5000, 2000);
+    tap("buttons/shopBtn");
+    wait(1);
+    const struct {
+        const char *slot, *confirmBtn;
+        bool hasChests;
+    } purchases[] = {{"s_0_0", "priceBtn", true}, {"s_0_2", "diamBtn", true},  {"s_1_0", nullptr, true},
+                     {"s_1_1", "goldBtn", false}, {"s_1_3", "goldBtn", false}, {"s_1_6", "diamBtn", true},
+                     {"s_2_0", nullptr, false},   {"s_3_0", "diamBtn", false}};
+    for (const auto& [slot, confirmBtn, hasChests] : purchases) {
+        const BaseOffer& offer = *shell::ShopManager::getOfferBySlotId(slot);
+        Holdings expected{{"gold", -offer.require.golds}, {"diamonds", -offer.require.diamonds}};
+        if (const auto* cards = dynamic_cast<const AvatarCardOffer*>(&offer))
+            expected["cards " + std::to_string(cards->avatarId)] += offer.amount;
+        else if (const auto* uses = dynamic_cast<const PowerupOffer*>(&offer))
+            expected["uses " + std::to_string(static_cast<int>(uses->powerType))] += offer.amount;
+        else
+            expected[offer.type == OfferType::Gold ? "gold" : "diamonds"] += offer.amount;
+        std::erase_if(expected, [](const auto& gain) { return gain.second == 0; });
+
+        const Holdings before = holdings();
+        tapShopSlot(slot);
+        if (confirmBtn)
+            doubleTap(confirmBtn);
+        if (hasChests)
+            expected = watchChests(expected);
+        EXPECT_EQ(gainsSince(before), expected) << slot;
+        wait(4);
+    }
+    EXPECT_TRUE(isShown("s_1_0/claimPanel"));
+    EXPECT_FALSE(find("s_1_1")->get<Button>()->interactable());
+}
+
+TEST_F(CollectionScenario, ShortOfGoldAndThenOfDiamondsThePlayerIsLedToEachRemedy) {
+    startWith(0, 0);
+    editPlayer([](Account account) { account.addCards(2, 10); });
+    const Holdings before = holdings();
+    tap("buttons/teamBtn");
+    wait(1);
+    tap("item2/btns/unlockBtn");
+    tap("buyWithDiamondBtn");
+    EXPECT_EQ(gainsSince(before), Holdings{});
+
+    tap("buyWithCurrencyBtn");
+    EXPECT_EQ(gainsSince(before), (Holdings{{"diamonds", 80}}));
+    tap("item2/btns/unlockBtn");
+    tap("buyWithDiamondBtn");
+    EXPECT_EQ(gainsSince(before), (Holdings{{"diamonds", 50}, {"gold", 500}}));
+    tap("item2/btns/unlockBtn");
+    waitFor(PopupType::Unlock);
+}
+
+TEST_F(CollectionScenario, AClaimThatFailsLosesNothingAndCanBeMadeAgain) {
+    startWith(0, 0, 1);
+    editPlayer([this](Account account) { account.chests().slots["s0"].openTime = server.now() - 1; });
+    const Holdings before = holdings();
+    server.stop();
+    tap("s0/claimBtn");
+    waitFor(PopupType::Alert);
+    server.start();
+    BasePopup::removeAll();
+
+    tap("s0/claimBtn");
+    const Holdings shown = watchChests();
+    EXPECT_EQ(gainsSince(before), shown);
+}
+
+} // namespace
+} // namespace spotkick::test
