@@ -63,7 +63,8 @@ void measureMenus() {
     report("menus-open", opening.milliseconds, "ms");
     report("menus-frame", frame.milliseconds, "ms");
     report("menus-floor", percentile(floors, 0.5), "ms");
-    fmt::print(stderr, "of {} views, {} opens slowest and {} draws slowest\n", floors.size(), opening.scene, frame.scene);
+    fmt::print(stderr, "of {} views, {} opens slowest and {} draws slowest\n", floors.size(), opening.scene,
+               frame.scene);
 }
 
 const Benchmark menus{"menus", measureMenus};

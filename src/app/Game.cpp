@@ -18,10 +18,10 @@
 #include "online/rooms/NetClientManager.h"
 #include "platform/links/ExternalLinks.h"
 #include "platform/reports/Reports.h"
-#include "screens/home/levels/LevelupPanel.h"
 #include "screens/collection/rewards/ShowReward.h"
 #include "screens/collection/shop/ResourceRequirePopup.h"
 #include "screens/collection/shop/ShopCampaignPopup.h"
+#include "screens/home/levels/LevelupPanel.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
 #include "shell/LinkManager.h"
@@ -79,7 +79,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
     services->levels.onLevelUpToShow.connect(view::LevelupPanel::open);
     view::UiRoot::create();
 
-    view::UiRoot::instance().onShortfall.connect([](view::Currency currency, int missing) { view::ResourceRequirePopup::create().show(currency, missing); });
+    view::UiRoot::instance().onShortfall.connect(
+        [](view::Currency currency, int missing) { view::ResourceRequirePopup::create().show(currency, missing); });
     services->shop.onChestsBought.connect([](const std::vector<model::Chest>& chests) { view::showChests(chests); });
     services->shop.onCampaignChosen.connect(view::showCampaign);
     services->deepLinks.onEmailRewarded.connect(view::showPrize);

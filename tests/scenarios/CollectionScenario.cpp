@@ -73,7 +73,8 @@ protected:
         if (const auto* powerup = dynamic_cast<ResourceRewardPowerupPanel*>(&card))
             return "uses " + std::to_string(static_cast<int>(powerup->powerData.type));
         const auto* resource = dynamic_cast<ResourceRewardResourcePanel*>(&card);
-        return resource ? std::array{"diamonds", "gold", "fans", "drinks"}[static_cast<int>(resource->resourceType)] : "";
+        return resource ? std::array{"diamonds", "gold", "fans", "drinks"}[static_cast<int>(resource->resourceType)]
+                        : "";
     }
 
     void tapShopSlot(const std::string& slot) {
@@ -81,7 +82,9 @@ protected:
         tap(slot);
     }
 
-    static const ChestSlot* slot(const char* key) { return DataProxy::userState().seasonState.chestState.slots.find(key); }
+    static const ChestSlot* slot(const char* key) {
+        return DataProxy::userState().seasonState.chestState.slots.find(key);
+    }
 };
 
 TEST_F(CollectionScenario, AWonChestOpensAfterItsTimerAndPaysWhatItShowsOnce) {

@@ -175,13 +175,14 @@ TEST_F(Collection, AShortfallProposesTheSmallestOfferThatCoversItOrOnlyTheShop) 
 
 TEST_F(Collection, AMissingFixedOfferDisablesItsControl) {
     openNothing();
-    DataProxy::gameData().defaultOffers.eraseIf([](const auto& slot) { return slot.second->id >= offerId::kThirdPowerupSlot; });
+    DataProxy::gameData().defaultOffers.eraseIf(
+        [](const auto& slot) { return slot.second->id >= offerId::kThirdPowerupSlot; });
     openChestSlot("s1");
     EXPECT_FALSE(reacts("openBtn"));
     EXPECT_FALSE(reacts("reduceTimeBtn"));
     openPopup(PopupType::PowerupSelection);
     EXPECT_FALSE(reacts("selected_2/buyBtn"));
-    EXPECT_EQ(takeErrors().size(), 3u);
+    expectError("Offer not found");
 }
 
 TEST_F(Collection, RedrawsOfTheShopLeaveOneAlternationRunning) {

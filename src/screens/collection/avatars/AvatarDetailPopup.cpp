@@ -17,8 +17,9 @@ constexpr float kRestSeconds = 4;
 SPOTKICK_COMPONENT(AvatarDetailPopup);
 
 static const Scene scene{"AvatarDetail", [] {
-    BasePopup::createPopup<AvatarDetailPopup>(PopupType::AvatarDetail).show(ownTeam().avatarId, {.isUserAvatar = true});
-}};
+                             BasePopup::createPopup<AvatarDetailPopup>(PopupType::AvatarDetail)
+                                 .show(ownTeam().avatarId, {.isUserAvatar = true});
+                         }};
 
 void AvatarDetailPopup::show(int id, Options options) {
     isFullScreenPopup = true;
@@ -32,9 +33,9 @@ void AvatarDetailPopup::show(int id, Options options) {
     selectBtn->onClick.connect([this] { selectAvatar(avatarId, guard([this] { remove(); })); });
     levelUpgradeBtn->onClick.connect([this] {
         upgradeAvatar(avatarId, guard([this](const AvatarItemData&) {
-            levelUpgradeBtn->disableForSecs(kRestSeconds);
-            run(playAvatarAnim());
-        }));
+                          levelUpgradeBtn->disableForSecs(kRestSeconds);
+                          run(playAvatarAnim());
+                      }));
     });
     DataProxy::instance().onGameStateSaved.connect(*this, &AvatarDetailPopup::updateVisual);
 }
@@ -76,7 +77,8 @@ void AvatarDetailPopup::showNextLevel(const AvatarItemData& avatarData, const Av
     levelBar->bar->color = isReady ? GameColors::Green : GameColors::Red;
     levelupReadyPanel->setActive(isReady);
 
-    overallTxt->setText(overallTxt->text() + "\n" + AvatarSkills::gainText(next.overallSkill() - avatarData.overallSkill(), gainColor));
+    overallTxt->setText(overallTxt->text() + "\n" +
+                        AvatarSkills::gainText(next.overallSkill() - avatarData.overallSkill(), gainColor));
     avatarSkillPanel->show(avatarData.category, next.overallSkill());
     skills->show(avatarData.currLevelData(), &next, gainColor);
     const int diamonds = next.requires_.diamonds;

@@ -29,10 +29,11 @@ void goHome() {
 }
 
 const Scene scene{"Team", [] { openScreen(ScreenType::Team); }};
-const Scene lockedScene{"TeamLocked", [] {
-    openScreen(ScreenType::Team);
-    static_cast<TeamScreen*>(BaseScreen::currentScreen())->avatarList->setNormalizedPosition(0.4f);
-}};
+const Scene lockedScene{
+    "TeamLocked", [] {
+        openScreen(ScreenType::Team);
+        static_cast<TeamScreen*>(BaseScreen::currentScreen())->avatarList->setNormalizedPosition(0.4f);
+    }};
 
 } // namespace
 

@@ -131,9 +131,9 @@ void TeamScreenItem::rest(CustomButton& button) {
 
 void TeamScreenItem::levelUpgradeBtnHandler() {
     upgradeAvatar(avatarId, guard([this](const AvatarItemData& before) {
-        UnlockPopup::create().showAvatar(before, before.level);
-        rest(*levelUpgradeBtn);
-    }));
+                      UnlockPopup::create().showAvatar(before, before.level);
+                      rest(*levelUpgradeBtn);
+                  }));
 }
 
 void TeamScreenItem::infoBtnHandler() {

@@ -37,7 +37,8 @@ std::optional<RequirementData> ChestSlotActions::openPrice(const std::string& sl
 }
 
 std::optional<std::string> ChestSlotActions::timeSavedByVideo() {
-    const auto* offer = dynamic_cast<const ChestTimeAdBoostOffer*>(ShopManager::getOfferById(offerId::kChestTimeForVideo));
+    const auto* offer =
+        dynamic_cast<const ChestTimeAdBoostOffer*>(ShopManager::getOfferById(offerId::kChestTimeForVideo));
     if (!offer)
         return std::nullopt;
     return Translate("SHORT_MINUTES", (offer->reduceTime + kSecondsPerMinute - 1) / kSecondsPerMinute);
@@ -61,7 +62,8 @@ bool ChestSlotActions::openNow(const std::string& slotId) {
     const std::optional price = openPrice(slotId);
     if (!price || !ResourceControl(*price))
         return false;
-    ShopManager::instance().callBuyOffer(*openOffer(slotId), slotId.empty() ? platform::Form{} : platform::Form{{"slot", slotId}});
+    ShopManager::instance().callBuyOffer(*openOffer(slotId),
+                                         slotId.empty() ? platform::Form{} : platform::Form{{"slot", slotId}});
     return true;
 }
 

@@ -28,7 +28,8 @@ void PowerupSelectionItem::show(const model::PowerupData& powerup, bool isSelect
         return showLevels(powerup);
 
     setBackground(ImageCatalog::cardBackLocked, kLockedTitle);
-    lockTxt->setText(Translate("UNLOCK_LEVEL", shell::LevelManager::getLevelByUnlockFeature(enumName(powerup.type)) + 1));
+    lockTxt->setText(
+        Translate("UNLOCK_LEVEL", shell::LevelManager::getLevelByUnlockFeature(enumName(powerup.type)) + 1));
 }
 
 void PowerupSelectionItem::showLevels(const model::PowerupData& powerup) {

@@ -55,11 +55,13 @@ void PowerupSelectionPopup::show(PopupOptions) {
 void PowerupSelectionPopup::updateVisual() {
     const UserGameState& player = DataProxy::gameState();
     powerupTypes = player.powerups.keys();
-    std::ranges::sort(powerupTypes, {}, [&player](PowerupType type) { return std::pair(!player.unlockedFeatures.has(type), type); });
+    std::ranges::sort(powerupTypes, {},
+                      [&player](PowerupType type) { return std::pair(!player.unlockedFeatures.has(type), type); });
 
     const std::vector stored = UserSettings::instance().powerups();
     for (size_t slot = 0; slot < kSlotCount; ++slot)
-        selectedPowerups[slot] = slot < stored.size() && stored[slot] ? std::optional(stored[slot]->type) : std::nullopt;
+        selectedPowerups[slot] =
+            slot < stored.size() && stored[slot] ? std::optional(stored[slot]->type) : std::nullopt;
     powerupList->showItems();
     updateSelectedPowers();
 }
@@ -83,7 +85,8 @@ void PowerupSelectionPopup::listItemUpdate(PowerupSelectionItem& row, PowerupTyp
 void PowerupSelectionPopup::updateSelectedPowers() {
     for (size_t index = 0; index < kSlotCount; ++index) {
         PowerupSlotItem& slot = *slots[index];
-        const PowerupData* powerup = selectedPowerups[index] ? PowerupData::GetPowerup(*selectedPowerups[index]) : nullptr;
+        const PowerupData* powerup =
+            selectedPowerups[index] ? PowerupData::GetPowerup(*selectedPowerups[index]) : nullptr;
         if (powerup && !slot.powerupData)
             slot.showUpAnim();
         slot.clear();

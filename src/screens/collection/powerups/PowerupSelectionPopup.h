@@ -28,7 +28,8 @@ private:
     void setSlot(size_t slot, std::optional<model::PowerupType> type);
     void saveSelectedPowerups() const;
 
-    std::array<Child<PowerupSlotItem>, kSlotCount> slots{{{this, "selected_0"}, {this, "selected_1"}, {this, "selected_2"}}};
+    std::array<Child<PowerupSlotItem>, kSlotCount> slots{
+        {{this, "selected_0"}, {this, "selected_1"}, {this, "selected_2"}}};
     std::array<std::optional<model::PowerupType>, kSlotCount> selectedPowerups;
     /// In the order of the list.
     std::vector<model::PowerupType> powerupTypes;

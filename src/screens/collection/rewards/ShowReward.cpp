@@ -1,6 +1,5 @@
 #include "screens/collection/rewards/ShowReward.h"
 
-
 #include "screens/collection/chests/ChestPopup.h"
 #include "screens/collection/rewards/ResourceRewardPopup.h"
 

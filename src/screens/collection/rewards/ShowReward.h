@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 #include "foundation/model/Chest.h"
 #include "foundation/model/PrizeData.h"
 #include "online/Reply.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Child.h"
-#include "engine/time/Routine.h"
 #include "engine/text/Text.h"
+#include "engine/time/Routine.h"
 
 namespace spotkick::view {
 

@@ -12,7 +12,9 @@ void CampaignAvatarPanel::showOffer(const model::AvatarBundleOffer& offer) {
     ShopAvatarBundlePanel::showOffer(offer);
     const BundleContents contents(offer);
     const std::pair<int, const char*> lines[] = {{static_cast<int>(offer.chestModels.size()), "CHEST"},
-        {contents.diamonds, "DIAMOND"}, {contents.golds, "GOLD"}, {contents.cards, "PLAYER_CARD"}};
+                                                 {contents.diamonds, "DIAMOND"},
+                                                 {contents.golds, "GOLD"},
+                                                 {contents.cards, "PLAYER_CARD"}};
     for (const auto& [amount, key] : lines) {
         if (amount <= 0)
             continue;

@@ -16,7 +16,9 @@ private:
 
 /// The same in a slot of the shop, which has to be given a diamond bundle.
 class ShopDiamondBundlePanel : public CampaignMixPanel {
-    bool accepts(const model::BaseOffer& offer) const override { return offer.type == model::OfferType::DiamondBundle && CampaignMixPanel::accepts(offer); }
+    bool accepts(const model::BaseOffer& offer) const override {
+        return offer.type == model::OfferType::DiamondBundle && CampaignMixPanel::accepts(offer);
+    }
 };
 
 } // namespace spotkick::view

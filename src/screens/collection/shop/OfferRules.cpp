@@ -25,7 +25,8 @@ constexpr double kCentsPerUnit = 100;
 
 BundleContents::BundleContents(const BaseBundleOffer& bundle) {
     for (const ChestModel& chest : bundle.chestModels) {
-        const auto counted = std::ranges::find(chests, chest.id, [](const ChestCount& other) { return other.model->id; });
+        const auto counted =
+            std::ranges::find(chests, chest.id, [](const ChestCount& other) { return other.model->id; });
         if (counted == chests.end())
             chests.push_back({&chest, 1});
         else
@@ -55,7 +56,8 @@ std::string priceLabel(const BaseOffer& offer) {
 std::string oldPriceLabel(const BaseOffer& offer, int decimals) {
     const double price = offer.price / kCentsPerUnit;
     const int percent = 100 + offer.discount;
-    return kCurrencyCode + " " + ToDecimalText(decimals == 0 ? percentOf(price, percent) : price * percent / 100, decimals);
+    return kCurrencyCode + " " +
+           ToDecimalText(decimals == 0 ? percentOf(price, percent) : price * percent / 100, decimals);
 }
 
 void showPrice(CustomButton& button, const BaseOffer& offer) {

@@ -16,7 +16,8 @@ void ShopAvatarBundlePanel::showOffer(const model::AvatarBundleOffer& offer) {
         avatar->loadSkin(star->id);
         avatarSkillPanel->show(star->category, star->overallSkill());
     }
-    fill(oldCostTxt, offer.isPaid() ? oldPriceLabel(offer, 2) : ToFormatedDigit(percentOf(offer.require.diamonds, 100 + offer.discount)));
+    fill(oldCostTxt, offer.isPaid() ? oldPriceLabel(offer, 2)
+                                    : ToFormatedDigit(percentOf(offer.require.diamonds, 100 + offer.discount)));
 
     const BundleContents contents(offer);
     diamPanel->setActive(contents.diamonds > 0);

@@ -21,7 +21,8 @@ void ShopCampaignPopup::show(const model::BaseOffer& offer) {
     log::info("Campaing popup, offerId: {}, crossStoreId: {}", offer.id, offer.crossStoreId);
 
     const auto* avatarBundle = dynamic_cast<const model::AvatarBundleOffer*>(&offer);
-    OfferPanel& panel = avatarBundle && avatarBundle->avatarId >= 0 ? static_cast<OfferPanel&>(*avatarPanel) : *mixPanel;
+    OfferPanel& panel =
+        avatarBundle && avatarBundle->avatarId >= 0 ? static_cast<OfferPanel&>(*avatarPanel) : *mixPanel;
     panel.setActive(true);
     if (!panel.show(offer))
         return remove();

@@ -112,9 +112,8 @@ void ShopPopup::menuToggleHandler(ShopTab tab, Move move) {
 void ShopPopup::markTabInView() {
     if (slide.active())
         return;
-    const float* nearest = std::ranges::min_element(kTabPositions, {}, [this](float position) {
-        return std::abs(position - scrollView->normalizedPosition());
-    });
+    const float* nearest = std::ranges::min_element(
+        kTabPositions, {}, [this](float position) { return std::abs(position - scrollView->normalizedPosition()); });
     toggles[nearest - kTabPositions]->setOn(true);
 }
 

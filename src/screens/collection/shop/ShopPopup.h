@@ -27,7 +27,8 @@ private:
     void onDestroy() override;
 
     Child<ScrollView> scrollView{this, "Scroll View"};
-    std::array<Child<Toggle>, 4> toggles{{{this, "offersTog"}, {this, "dealsTog"}, {this, "packsTog"}, {this, "resourcesTog"}}};
+    std::array<Child<Toggle>, 4> toggles{
+        {{this, "offersTog"}, {this, "dealsTog"}, {this, "packsTog"}, {this, "resourcesTog"}}};
 
     Handle<BasePopup> waitPopup;
     Tween slide;

@@ -78,7 +78,7 @@ void DailyRewardPopup::claim(int day) {
     const model::PrizeData prize = DataProxy::gameData().dailyRewards[day];
     net::backEnd().callClaimDailyReward(guard([prize](bool success, const net::Reply& reply) {
         if (success)
-            showClaimedReward(reply.json(), prize);
+            showClaimedReward(reply, prize);
     }));
 }
 

@@ -114,7 +114,7 @@ void LevelProgressListItem::onClaimed(const net::Reply& reply) {
 }
 
 void LevelProgressListItem::giveClaimedReward(const net::Reply& reply) {
-    showClaimedReward(reply.json(), levelData().prize);
+    showClaimedReward(reply, levelData().prize);
     claimBtn->node().get<ButtonDisabler>()->start(kSecondsLockedAfterClaim);
     if (stadiumOf(levelData()))
         shell::MissionEventManager::checkEvent(MissionEventType::GameItemCollect, {.itemType = GameItemType::Stad});

@@ -1,5 +1,5 @@
-#include "screens/collection/shop/ShopPopup.h"
 #include "screens/home/main/MainScreen.h"
+#include "screens/collection/shop/ShopPopup.h"
 
 #include "core/Log.h"
 #include "engine/scene/Scene.h"

@@ -48,7 +48,7 @@ void claimMissionStep(int missionId, int stepIndex, const Owner& view, std::func
             if (MissionEvent* claimed = findStep(missionId, stepIndex))
                 claimed->isFinished = true;
             onClaimed();
-            showClaimedReward(reply.json(), prize);
+            showClaimedReward(reply, prize);
         }));
 }
 
