@@ -116,6 +116,18 @@ TEST_F(StartupScenario, AnExpiredTokenIsRenewedUnnoticed) {
     EXPECT_EQ(BasePopup::getPopupByType(PopupType::Alert), nullptr);
 }
 
+TEST_F(StartupScenario, AChangeOnTheServerShowsOnTheOpenScreenAfterOneEvent) {
+    startGame();
+    int events = 0;
+    DataProxy::instance().onGameStateSaved.connect([&] { ++events; });
+    editPlayer([](server::Account account) {
+        account.game().golds = 777;
+        account.game().diamonds = 55;
+    });
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(textOf("goldsTxt"), "777");
+}
+
 TEST_F(StartupScenario, LiveChangesAndTheRelayComeBackAfterAServerRestart) {
     startGame();
     const auto relayState = [] { return net::NetClientManager::instance().getClientState(); };

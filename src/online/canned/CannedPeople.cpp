@@ -118,6 +118,8 @@ std::vector<Row> board(SeasonType type, int size, int winsPerRank, void (*descri
         row.matchCount = row.win + row.lost + rank % 3;
         row.points = 3 * row.win + rank % 3;
     }
+    for (Row& row : rows)
+        row.champName = rows[1].name;
     return rows;
 }
 

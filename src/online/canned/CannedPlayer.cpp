@@ -107,7 +107,6 @@ Row lastSeasonOf(const std::vector<Row>& board, const std::string& id) {
     Row row = *std::ranges::find(board, id, &Row::id);
     row.level = kSeasonLevel - 1;
     row.seasonResult = SeasonResult::Promote;
-    row.champName = board.front().name;
     // Claimed, or the reward would open over every scene of the season screen.
     row.isClaimed = true;
     return row;
