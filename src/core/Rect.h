@@ -19,6 +19,10 @@ struct Rect {
     constexpr Vec2 at(Vec2 fraction) const { return min + size() * fraction; }
     constexpr bool empty() const { return max.x <= min.x || max.y <= min.y; }
     constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// The point of the rectangle that is nearest to `p`.
+    constexpr Vec2 nearest(Vec2 p) const {
+        return {std::max(min.x, std::min(p.x, max.x)), std::max(min.y, std::min(p.y, max.y))};
+    }
     constexpr Rect grown(float margin) const { return {min - Vec2::all(margin), max + Vec2::all(margin)}; }
     constexpr Rect including(Vec2 p) const {
         return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};

@@ -4,6 +4,9 @@
 
 namespace spotkick {
 
+/// Real fingers are numbered from here, clear of the mouse and of keys that act as fingers.
+constexpr int kFirstScreenFinger = 100;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 /// One finger, or the mouse, in the stage's space.

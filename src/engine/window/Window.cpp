@@ -13,8 +13,6 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kMouseFinger = 10;
-/// Real fingers are numbered from here, clear of the mouse and of keys that act as fingers.
-constexpr int kFirstFinger = 100;
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
@@ -36,7 +34,7 @@ Surface surfaceOver(Bitmap& bitmap) {
 }
 
 int fingerOf(const SDL_TouchFingerEvent& event) {
-    return kFirstFinger + static_cast<int>(event.fingerId & 0xFFFFFF);
+    return kFirstScreenFinger + static_cast<int>(event.fingerId & 0xFFFFFF);
 }
 
 } // namespace

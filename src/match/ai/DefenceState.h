@@ -1,0 +1,34 @@
+#pragma once
+
+#include "match/ai/BaseAIState.h"
+
+namespace spotkick::AI {
+
+enum class DefenceStateEnum { IdleState, Pressing, PreventingGoal };
+
+/// The bot without the ball: it chases a free one, and otherwise presses or falls back in turn, and slides.
+class DefenceState : public BaseAIState {
+public:
+    using BaseAIState::BaseAIState;
+
+    DefenceStateEnum currState = DefenceStateEnum::IdleState;
+
+    void start() override;
+    void fixedUpdate();
+
+private:
+    void execute() override;
+    void changeDefenceState(DefenceStateEnum newState);
+    void moveControl();
+    std::optional<Vec2> chooseAim() const;
+    void actionToBall() const;
+    void slide() const;
+
+    float stateTimeCounter = 0;
+    /// How far short of the rival the bot stands when it falls back.
+    float _distToRival = 0;
+    /// The bot keeps walking this way, past its aim, until it thinks of another.
+    Vec2 _moveDirection;
+};
+
+} // namespace spotkick::AI

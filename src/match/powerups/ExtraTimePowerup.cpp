@@ -1,0 +1,17 @@
+#include "match/powerups/ExtraTimePowerup.h"
+
+#include "match/view/MatchScreen.h"
+
+namespace spotkick::game {
+
+bool ExtraTimePowerup::activate() {
+    match().timeStopped = true;
+    matchScreen().hud->showExtraTimeEffect();
+    return true;
+}
+
+void ExtraTimePowerup::deactivate() {
+    match().timeStopped = false;
+}
+
+} // namespace spotkick::game

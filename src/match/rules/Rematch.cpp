@@ -1,0 +1,36 @@
+#include "match/rules/Rematch.h"
+
+#include "core/Log.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/AlertPopup.h"
+#include "online/commands/NetworkCMDManager.h"
+#include "online/rooms/NetClientManager.h"
+
+namespace spotkick::game {
+
+SPOTKICK_COMPONENT(Rematch);
+
+void Rematch::sendRematchRequest() {
+    log::info("Match sendRematchRequest");
+    net::NetworkCMDManager::CmdRematchRequest();
+    recordWish(userWishes);
+}
+
+void Rematch::rematchRequestReceived() {
+    log::info("Match rematchRequestReceived");
+    const bool isRematchReqSentOrGot = userWishes || rivalWishes;
+    recordWish(rivalWishes);
+    if (isRematchReqSentOrGot)
+        return;
+    view::AlertPopup& question =
+        view::askQuestion(Translate("REMATCH_REQUEST"), *this, [this] { sendRematchRequest(); });
+    question.closeBtn->setActive(false);
+    question.noBtn->onClick.connect(*this, [] { net::NetworkCMDManager::CmdRematchReject(); });
+}
+
+void Rematch::recordWish(bool& wish) {
+    if (!std::exchange(wish, true) && userWishes && rivalWishes)
+        net::NetClientManager::instance().rematch();
+}
+
+} // namespace spotkick::game

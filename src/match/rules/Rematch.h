@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Signal.h"
+#include "engine/scene/Component.h"
+
+namespace spotkick::game {
+
+/// The two sides' wishes for another match, which starts once both have asked.
+class Rematch : public Component {
+public:
+    Signal<> onRejected;
+
+    void sendRematchRequest();
+    void rematchRequestReceived();
+    void rematchRequestRejected() const { onRejected.emit(); }
+
+private:
+    void recordWish(bool& wish);
+
+    bool userWishes = false;
+    bool rivalWishes = false;
+};
+
+} // namespace spotkick::game
