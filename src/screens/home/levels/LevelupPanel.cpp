@@ -50,6 +50,7 @@ void LevelupPanel::show(int newLevel) {
 
 void LevelupPanel::appear() {
     audio::effects().LevelUp.play();
+    buttons->touchable = true;
     confetti->setActive(true);
     levelStar->setScale(0);
     tween::scale(*levelStar, 1, kFadeSeconds).ease(Ease::OutBack);

@@ -28,6 +28,7 @@ private:
     Child<> unlockPanel{this, "unlockPanel"};
     Child<> levelStar{this, "levelStar"};
     Child<> confetti{this, "confetti"};
+    Child<> buttons{this, "buttons"};
     Child<Image> energyBar{this, "energyBar/bar"};
     Child<Button> skipBtn{this, "skipBtn"};
     Child<Button> continueBtn{this, "continueBtn"};
