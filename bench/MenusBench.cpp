@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/BaseScreen.h"
+#include "screens/home/levels/LevelupPanel.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +50,7 @@ void measureMenus() {
 
         const Handle<BaseScreen> before = BaseScreen::currentScreen();
         const double toFirstFrame = millisecondsOf(scene->open) + timeFrame(window);
-        const bool openedView = !before || !view::BasePopup::popups().empty();
+        const bool openedView = !before || !view::BasePopup::popups().empty() || view::LevelupPanel::showing();
         if (!openedView || BaseScreen::isCurrent(view::ScreenType::Match))
             continue;
 
