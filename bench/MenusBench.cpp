@@ -15,7 +15,7 @@ namespace {
 
 using view::BaseScreen;
 
-constexpr int kFrames = 21;
+constexpr int kFrames = 11;
 
 /// The worst figure so far, and the scene that gave it.
 struct Slowest {
