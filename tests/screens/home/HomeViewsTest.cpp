@@ -118,6 +118,7 @@ TEST_F(HomeViews, ALevelThatHasNotBeenSavedYetOffersNoReward) {
     EXPECT_FALSE(isShown("rewardBtn"));
     tap("continueBtn");
     EXPECT_EQ(LevelupPanel::showing(), nullptr);
+    EXPECT_EQ(waitFor("screenContainer").child(0).opacity, 1);
 }
 
 TEST_F(HomeViews, TheWeekEndsWhereTheTableOfRewardsDoes) {

@@ -5,6 +5,7 @@
 #include "foundation/model/DataProxy.h"
 #include "foundation/model/TableEntry.h"
 #include "foundation/ui/BasePopup.h"
+#include "foundation/ui/BaseScreen.h"
 #include "foundation/ui/UiRoot.h"
 #include "screens/home/levels/LevelProgressListItem.h"
 #include "shell/Tours.h"
@@ -37,7 +38,9 @@ LevelupPanel* LevelupPanel::showing() {
 void LevelupPanel::show(int newLevel) {
     node().opacity = 0;
     levelTxt->setText(std::to_string(newLevel + 1));
-    tween::fade(node(), 1, kFadeSeconds).delay(kFadeDelay).onStart([this] { appear(); });
+    tween::fade(node(), 1, kFadeSeconds).delay(kFadeDelay).onStart([this] { appear(); }).onComplete([this] {
+        coverScreen();
+    });
     tween::value(*this, 0, 1, kRefillSeconds, [this](float fill) { energyBar->fill = fill; })
         .delay(kRefillDelay)
         .onStart([] { audio::effects().EnergyFiilUp.play(); });
@@ -54,6 +57,18 @@ void LevelupPanel::appear() {
     confetti->setActive(true);
     levelStar->setScale(0);
     tween::scale(*levelStar, 1, kFadeSeconds).ease(Ease::OutBack);
+}
+
+void LevelupPanel::coverScreen() {
+    if (const BaseScreen* screen = BaseScreen::currentScreen()) {
+        coveredScreen = screen->node();
+        coveredScreen->opacity = 0;
+    }
+}
+
+void LevelupPanel::onDestroy() {
+    if (coveredScreen)
+        coveredScreen->opacity = 1;
 }
 
 void LevelupPanel::updateVisual(int newLevel) {

@@ -21,6 +21,8 @@ public:
 private:
     void show(int newLevel);
     void appear();
+    void coverScreen();
+    void onDestroy() override;
     void updateVisual(int newLevel);
 
     Child<Text> levelTxt{this, "levelTxt"};
@@ -32,6 +34,8 @@ private:
     Child<Image> energyBar{this, "energyBar/bar"};
     Child<Button> skipBtn{this, "skipBtn"};
     Child<Button> continueBtn{this, "continueBtn"};
+    /// Not drawn while the panel hides it anyway.
+    Handle<Node> coveredScreen;
 };
 
 } // namespace spotkick::view
