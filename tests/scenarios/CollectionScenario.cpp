@@ -1,5 +1,9 @@
 #include "foundation/config/UserSettings.h"
 #include "foundation/text/Translate.h"
+#include "match/rules/Match.h"
+#include "match/rules/Player.h"
+#include "match/rules/Team.h"
+#include "online/rooms/NetClientManager.h"
 #include "screens/collection/avatars/TeamScreen.h"
 #include "screens/collection/chests/ChestPopup.h"
 #include "screens/collection/shop/ShopPopup.h"
@@ -77,6 +81,14 @@ protected:
                         : "";
     }
 
+    /// Kicks off against a bot, and gives the player's side.
+    const game::Team& takeThePitch() {
+        BasePopup::removeAll();
+        net::NetClientManager::instance().playTestMatch();
+        waitUntil([] { return game::Match::getCurrMatch() && game::Match::getCurrMatch()->isPlaying(); });
+        return game::Match::getCurrMatch()->getMyTeam();
+    }
+
     void tapShopSlot(const std::string& slot) {
         waitFor("Scroll View").get<ScrollView>()->centreOn(waitFor(slot));
         tap(slot);
@@ -134,8 +146,10 @@ TEST_F(CollectionScenario, FullSlotsWarnUntilTheFourthIsBought) {
     waitFor(ScreenType::Season);
 }
 
-TEST_F(CollectionScenario, AnAvatarIsUnlockedUpgradedAndSelected) {
+TEST_F(CollectionScenario, AnAvatarIsUnlockedUpgradedSelectedAndThenFasterInAMatch) {
     startWith(1000, 0);
+    const int startingSpeed = takeThePitch().player().baseSpeed;
+    startGame();
     editPlayer([](Account account) { account.addCards(2, 18); });
     tap("buttons/teamBtn");
     for (const char* step : {"item2/btns/unlockBtn", "item2/btns/upgradeBtn"}) {
@@ -157,9 +171,10 @@ TEST_F(CollectionScenario, AnAvatarIsUnlockedUpgradedAndSelected) {
     EXPECT_FALSE(find("item2/btns/selectBtn")->get<Button>()->interactable());
     tap("backBtn");
     waitFor(ScreenType::Main);
+    EXPECT_GT(takeThePitch().player().baseSpeed, startingSpeed);
 }
 
-TEST_F(CollectionScenario, PowerupsAreUpgradedAndFillABoughtSlot) {
+TEST_F(CollectionScenario, PowerupsAreUpgradedFillABoughtSlotAndGoIntoTheMatch) {
     startWith(300, 300);
     editPlayer([](Account account) {
         account.game().unlockedFeatures.ExtraTime = true;
@@ -178,6 +193,12 @@ TEST_F(CollectionScenario, PowerupsAreUpgradedAndFillABoughtSlot) {
     const PowerupData* third = UserSettings::instance().powerups()[2];
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->levelData().time, 9);
+
+    takeThePitch();
+    const auto isOffered = [](const PowerupItem* item) {
+        return item->running() && item->powerupData && item->powerupData->type == PowerupType::ExtraTime;
+    };
+    EXPECT_TRUE(std::ranges::any_of(BaseScreen::currentScreen()->node().getAll<PowerupItem>(), isOffered));
 }
 
 TEST_F(CollectionScenario, OneOfferOfEachKindIsBoughtAtItsPrice) {
