@@ -1,4 +1,5 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/text/Translate.h"
 #include "foundation/ui/UiRoot.h"
 #include "online/commands/Command.h"
 #include "online/commands/NetworkCMDManager.h"
@@ -57,6 +58,11 @@ protected:
         match.screenType = view::ScreenType::Match;
         match.show();
         return match;
+    }
+    /// Sets a match up as the game does, with the noting screen in place of the real one.
+    static void setUp(NetClientManager::MatchAccess access) {
+        client().setupMatch(access);
+        showMatch();
     }
     void enterRoom() {
         client().relay().onEvent.connect(NetworkCMDManager::ResolveCommand);
@@ -118,6 +124,52 @@ TEST_F(Room, TheJoinerObeysTheHostUntilAnotherMatchScreenOpens) {
     NotingMatch& next = showMatch();
     rivalSends({SendTeamInfo{}, Score{}});
     EXPECT_THAT(next.heard, testing::IsEmpty());
+}
+
+TEST_F(Room, ASearchFindsARivalTwoLevelsAwayButNotTheLastOneAndABeginnerHides) {
+    platform::RoomOptions rivalsRoom = ownRoomOptions();
+    rivalsRoom.properties["C0"] = kWidestJoinWindow;
+    rivalsRoom.properties["C2"] = other().uid();
+    rivalEntersRoom(rivalsRoom);
+    const auto search = [this] {
+        setUp(NetClientManager::MatchAccess::Public);
+        waitUntil([] { return client().isInRoomOfCurrentMatch(); });
+        return *client().relay().room();
+    };
+
+    EXPECT_FALSE(search().isVisible);
+    model::ownTeam().stats.wins = 2;
+    client().lastRivalId = other().uid();
+    const platform::RoomInfo own = search();
+    EXPECT_TRUE(own.isVisible && own.name.starts_with("pumatch" + uid()));
+    client().lastRivalId.clear();
+    EXPECT_EQ(search().name, "rn1");
+}
+
+TEST_F(Room, ARematchMovesOnToTheNextRoomAndAFailureLeadsBackToTheMenus) {
+    using namespace view;
+    client().privateRoomInfo = {.name = "rn1", .isFriendly = true};
+    setUp(NetClientManager::MatchAccess::Private);
+    EXPECT_EQ(textOf("descTxt"), Translate("RIVAL_LEFT_MATCH"));
+    EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Main));
+    tap("okBtn");
+
+    showMatch();
+    enterRoom();
+    client().rematch();
+    ASSERT_TRUE(stepUntil([] { return client().privateRoomInfo->isRematch; }));
+    showMatch();
+    waitUntil([] { return client().isInRoomOfCurrentMatch(); });
+    EXPECT_EQ(client().currRoomName(), "rn1R");
+    wait(6);
+    EXPECT_TRUE(BasePopup::popups().empty());
+
+    server.stop();
+    waitUntil([] { return BaseScreen::isCurrent(ScreenType::Main); });
+    EXPECT_EQ(textOf("descTxt"), Translate("DISCONNECT"));
+    server.start();
+    tap("okBtn");
+    EXPECT_NE(client().getClientState(), platform::RelayState::Disconnected);
 }
 
 TEST_F(Room, BeginnersAndPlayersOnABadRunMeetBotsWhichGetEasier) {
