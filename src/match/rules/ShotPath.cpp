@@ -8,7 +8,7 @@ namespace spotkick::game {
 namespace {
 
 /// How far a shot at full power travels, in world units.
-constexpr float moveLenRatio = 12;
+constexpr float moveLenRatio = 11;
 /// What a bounce leaves of the movement towards the wall.
 constexpr float kBounce = 0.7f;
 constexpr size_t kMostSpots = 10;

@@ -64,7 +64,7 @@ int Team::score() const {
 }
 
 const model::AvatarItemData& Team::avatar() const {
-    const auto* avatar = model::AvatarItemData::byId(info.avatarId);
+    const auto* avatar = model::DataProxy::gameData().item<model::AvatarItemData>(info.avatarId);
     return avatar ? *avatar
                   : *model::AvatarItemData::byId(
                         model::GameItem::GetGameItemsByType(model::GameItemType::Avatar).at(0)->id);

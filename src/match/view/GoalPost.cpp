@@ -37,12 +37,14 @@ void GoalPost::onMatchStateChanged(model::MatchStateEnum newState) {
 
 void GoalPost::resize(float widthScale) {
     scaleEffect->setActive(true);
+    shutters->setActive(widthScale < 1);
     tween::killAll(*frame);
     tween::scale(*frame, {widthScale, 1}, kResizeSeconds);
 }
 
 void GoalPost::restoreSize() {
     restoreEffect->play();
+    shutters->setActive(false);
     tween::killAll(*frame);
     tween::scale(*frame, 1, kRestoreSeconds).onComplete([this] { scaleEffect->setActive(false); });
 }

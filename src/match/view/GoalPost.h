@@ -25,6 +25,7 @@ private:
 
     game::Team* ownerTeam = nullptr;
     Child<> frame{this, "frame"};
+    Child<> shutters{this, "shutters"};
     Child<Image> img{this, "img"};
     Child<> netCloth{this, "netCloth"};
     Child<> warming{this, "warming"};

@@ -22,8 +22,8 @@ void stageAttack(MatchScreen& screen) {
     Match& match = screen.match();
     match.teamAScore = 2;
     match.teamBScore = 1;
-    match.remainingTime = 54;
-    match.teamA->powerupInventory = {PowerupType::LargeGoalPost, PowerupType::FreezePlayer, PowerupType::FireShoot};
+    match.remainingTime = 42;
+    match.teamA->powerupInventory = {PowerupType::LargeGoalPost, PowerupType::ExtraTime, PowerupType::FireShoot};
     screen.hud->updateScoreInfo();
     screen.hud->powerupPanel->refresh();
 

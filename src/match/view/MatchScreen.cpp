@@ -5,6 +5,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioEffects.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/model/DataProxy.h"
 #include "match/powerups/BasePowerup.h"
 #include "online/rooms/NetClientManager.h"
 #include "screens/collection/stadium/StadStand.h"
@@ -42,7 +43,7 @@ void MatchScreen::ready() {
     const game::Match& game = match();
     showGameContainer(true);
 
-    stadItem = model::StadItemData::byId(chooseStadium());
+    stadItem = model::DataProxy::gameData().item<model::StadItemData>(chooseStadium());
     if (!stadItem)
         stadItem = model::GameItem::GetGameItemsByType(model::GameItemType::Stad).at(0);
     stadImg->setPicture("stad/" + std::to_string(stadItem->id));

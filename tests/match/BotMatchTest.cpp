@@ -1,0 +1,90 @@
+#include "foundation/config/UserSettings.h"
+#include "tests/match/MatchTest.h"
+#include "tests/support/ScriptedPlayer.h"
+
+#include <fmt/core.h>
+
+namespace spotkick::test {
+namespace {
+
+class BotMatchTest : public MatchTest {
+protected:
+    /// Plays a whole match in a fresh game, and tells where the ball was at each second and how it ended.
+    std::string play(int botLevel, uint64_t seed) {
+        open("MatchTest");
+        startBotMatch(botLevel, seed).node().add<ScriptedPlayer>(seed);
+        const Rect field = game::PitchWalls::kFaces.grown(17);
+        std::string story;
+        float freeSeconds = 0;
+        for (int frame = 0; !match().isOver(); ++frame) {
+            step();
+            const Vec2 at = ball().position();
+            const bool inNet = pitch().walls.rigid.simulated() && field.grown(80).contains(at);
+            freeSeconds = ball().owner() ? 0 : freeSeconds + kFrame;
+            if (!(field.contains(at) || inNet) || freeSeconds > 15) {
+                ADD_FAILURE() << "ball lost or stuck at " << at.x << ' ' << at.y << ", level " << botLevel << ", seed "
+                              << seed;
+                break;
+            }
+            if (frame % 60 == 0)
+                story += fmt::format("{} {} ", at.x, at.y);
+        }
+        return story + fmt::format("{}:{}", match().teamAScore, match().teamBScore);
+    }
+};
+
+TEST_F(BotMatchTest, EveryLevelPlaysToTheEndAndEachSeedRepeats) {
+    for (int level = 1; level <= 5; ++level) {
+        const std::string story = play(level, level);
+        EXPECT_EQ(play(level, level), story);
+        EXPECT_NE(play(level, 100 + level), story);
+    }
+}
+
+TEST_F(BotMatchTest, ABotScoresAgainstAUserWhoDoesNothing) {
+    startBotMatch(1, 1);
+    EXPECT_TRUE(stepUntil([] { return match().teamBScore > 0; }, 45));
+}
+
+TEST_F(BotMatchTest, TheLevelFollowsAClearLeadWithinTheSeasonsBand) {
+    const struct {
+        int stored, season, lead, level;
+    } cases[] = {{3, 0, 2, 4}, {3, 0, 1, 3}, {3, 0, -2, 2}, {5, 0, 4, 5}, {1, 5, -2, 2}, {3, 7, -2, 4}, {1, 10, 0, 5}};
+    for (const auto& [stored, season, lead, level] : cases) {
+        UserSettings::instance().saveAI(stored);
+        model::DataProxy::userState().seasonState.userSeason.level = season;
+        ready(model::MatchType::FakeOnline);
+        match().teamAScore = 4 + lead;
+        match().teamBScore = 5;
+        match().score(true);
+        EXPECT_EQ(UserSettings::instance().aiLevel(), level) << stored << ' ' << season << ' ' << lead;
+    }
+}
+
+TEST_F(BotMatchTest, SkillsComeFromTheCardsAvatarLevelAndABeginnersBotIsSlower) {
+    const auto& levels = model::AvatarItemData::byId(2)->levels;
+    const auto moveAt = [](int avatarLevel) {
+        ready(model::MatchType::FakeOnline, {.avatarId = 2, .avatarLevel = avatarLevel});
+        return rival().levelData.move;
+    };
+    EXPECT_EQ(moveAt(3), levels[3].move);
+    EXPECT_EQ(moveAt(999), levels.back().move);
+    model::ownTeam().stats.wins = 2;
+    EXPECT_EQ(moveAt(3), levels[3].move * 6 / 10);
+}
+
+TEST_F(BotMatchTest, ABotsCardSuitsTheUser) {
+    model::ownTeam().level = 0;
+    model::DataProxy::userState().seasonState.userSeason.level = 2;
+    for (int draw = 0; draw < 300; ++draw) {
+        const model::TeamInfoData card = game::BotTeamFactory::createTeamInfo();
+        ASSERT_TRUE(card.level >= 1 && card.level <= 4) << card.level;
+        ASSERT_NE(card.avatarId, model::ownTeam().avatarId);
+        ASSERT_LE(model::AvatarItemData::byId(card.avatarId)->category, model::RarityCategory::Rare);
+        ASSERT_EQ(card.clubTag.empty(), card.level < model::DataProxy::gameData().levelByFeature("ClubJoin"));
+        ASSERT_EQ(card.stats.history().size(), 5u);
+    }
+}
+
+} // namespace
+} // namespace spotkick::test

@@ -1,0 +1,74 @@
+#include "match/rules/ShotPath.h"
+#include "tests/match/MatchTest.h"
+
+namespace spotkick::test {
+namespace {
+
+using game::PitchSpotType;
+using PitchTest = MatchTest;
+
+TEST_F(PitchTest, SpotsKeepTheirKindsWhileTheJoinerSeesThemTurnedHalfRound) {
+    using enum PitchSpotType;
+    const struct {
+        int row, column;
+        PitchSpotType type;
+    } cases[] = {{12, 0, Goal},    {17, 49, Goal}, {11, 0, Out},    {18, 49, Out}, {8, 43, Penalty},
+                 {22, 5, Penalty}, {8, 42, Pitch}, {23, 48, Pitch}, {7, 1, Pitch}, {15, 6, Pitch}};
+    for (const bool joiner : {false, true}) {
+        joiner ? join() : kickOff();
+        for (const auto& [row, column, type] : cases)
+            EXPECT_EQ(pitch().getPitchSpotByIndex(row + 30 * column).spotType, type) << row << ' ' << column;
+        EXPECT_EQ(pitch().getPitchSpotByIndex(joiner ? 1499 : 0).localPosition, (Vec2{170, 83}));
+        EXPECT_EQ(pitch().getPitchSpotByScreen({5000, 1100}).index, joiner ? 0 : 1499);
+        EXPECT_EQ(user().myGoalSpot->localPosition.x, 170);
+    }
+}
+
+TEST_F(PitchTest, ABounceKeepsAllOfAShotAlongTheWallAndSevenTenthsAcrossIt) {
+    const Vec2 start{400, 741.75f};
+    const int power = model::DataProxy::config().playerMaxShootPower;
+    const float reach = game::calcTargets(pitch(), {300, 200}, power, {1, 0}).spots.back()->localPosition.x - 300;
+
+    const game::Spots path = game::calcTargets(pitch(), start, power, {1, 1}).spots;
+
+    const float eachWay = reach / std::sqrt(2.0f);
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_LT(distance(path[0]->localPosition, {700, 1025.5f}), 17);
+    EXPECT_LT(distance(path[1]->localPosition, {start.x + eachWay, 1041.75f - 0.7f * (eachWay - 300)}), 35);
+}
+
+TEST_F(PitchTest, NoShotPassesThroughAWallOrScoresBesideTheGoal) {
+    Random random(3);
+    for (int shot = 0; shot < 20000; ++shot) {
+        const Vec2 start = game::PitchWalls::kFaces.grown(-20).at({random.value(), random.value()});
+        const auto path =
+            game::calcTargets(pitch(), start, random.range(100, 2400), Vec2::fromAngle(random.range(0, 360)));
+        ASSERT_FALSE(path.spots.empty());
+        if (path.spots.back()->isGoal()) {
+            ASSERT_TRUE(path.goalWallHit || std::abs(path.spots.back()->localPosition.x - 966.25f) > 780);
+            ASSERT_NEAR(path.goalWallHit.value_or(Vec2{0, 554}).y, 554.25f, 97.6f) << start.x << ' ' << start.y;
+        }
+    }
+}
+
+TEST_F(PitchTest, APlayerInterceptsOnlyOnTheFirst500UnitsAndOutsideThePenaltyAreas) {
+    kickOff();
+    const struct {
+        float from, rivalAt, ignoreDistance;
+        bool found;
+    } cases[] = {{600, 1100, 0, true},
+                 {600, 1220, 0, false},
+                 {600, 720, 0, true},
+                 {600, 720, 150, false},
+                 {1300, 1600, 0, false}};
+    for (const auto& [from, rivalAt, ignoreDistance, found] : cases) {
+        ball().placeOn(pitch().getPitchSpotByScreen({from, 500}));
+        ball().setTargetSpots(game::Ball::PathChange::New, {&pitch().getPitchSpotByScreen({1730, 500})});
+        place(rival(), {rivalAt, 530});
+        EXPECT_EQ(pitch().getIntersectPlayer(*match().teamA, ignoreDistance).has_value(), found)
+            << from << ' ' << rivalAt;
+    }
+}
+
+} // namespace
+} // namespace spotkick::test
