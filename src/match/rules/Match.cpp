@@ -194,7 +194,7 @@ void Match::followHost(MatchStateEnum newState, int hostRemainMatchTime) {
     if (newState == OVER)
         MissionEventManager::checkEvent(MissionEventType::MatchEnd);
     changeMatchState(newState);
-    remainingTime = hostRemainMatchTime - netClient().getRoundTripTime() / 1000.0f;
+    remainingTime = std::max(0.0f, hostRemainMatchTime - netClient().getRoundTripTime() / 1000.0f);
 }
 
 void Match::update(float dt) {
@@ -329,7 +329,7 @@ Routine Match::afterMatch() {
         NetworkCMDManager::SendMatchOverToRelay();
 
     co_await seconds(kReportToAdvert);
-    shell::AdManager::instance().showInterstitial(shell::AdManager::IfNotReady::Destroy);
+    shell::AdManager::instance().showInterstitial(shell::AdManager::IfNotReady::Keep);
 }
 
 void Match::logState() {
