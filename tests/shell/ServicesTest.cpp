@@ -42,7 +42,7 @@ protected:
         mission.id = id;
         mission.events.clear();
         for (int index = 0; index < std::ssize(steps); ++index)
-            mission.events[index] = {.index = index, .type = steps[index], .totalCount = 1, .title = "OK"};
+            mission.events[index] = {.index = index, .type = steps[index], .totalCount = 9};
         return mission;
     }
 };
@@ -82,7 +82,7 @@ TEST_F(Shell, AStepCountsOnlyWhenItsConditionHolds) {
         match.missions = {missionOf(1, MissionType::DailyMission, {MissionEventType::Goal})};
         match.missions[0].events[0].conditions = {{kind, {number}}};
         MissionEventManager::checkEvent(MissionEventType::Goal, {.playerPosX = 1000, .goalPostX = 1700});
-        EXPECT_EQ(match.missions[0].isCompleted(), counts) << enumName(kind) << " " << number;
+        EXPECT_EQ(match.missions[0].events[0].count, int{counts}) << enumName(kind) << " " << number;
     }
 }
 
@@ -94,12 +94,12 @@ TEST_F(Shell, ALevelUpIsShownOnceAndNotOverAMatch) {
         ownTeam().level = level;
         DataProxy::instance().onGameStateSaved.emit();
     };
-    saveAt(12);
-    saveAt(12);
+    saveAt(20);
+    saveAt(20);
     startMatch().screenType = view::ScreenType::Match;
-    saveAt(13);
+    saveAt(21);
 
-    EXPECT_THAT(shown, ElementsAre(12));
+    EXPECT_THAT(shown, ElementsAre(20));
     const int last = static_cast<int>(DataProxy::gameData().levels.size()) - 1;
     EXPECT_EQ(getLevelBarValue(getRequiredFansForLevel(last), last), 1);
     EXPECT_NEAR(getLevelBarValue((getRequiredFansForLevel(8) + getRequiredFansForLevel(9)) / 2, 8), 0.5, 0.01);

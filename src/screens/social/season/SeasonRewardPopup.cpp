@@ -38,7 +38,7 @@ const Scene championScene{"SeasonReward", [] {
                               SeasonRewardPopup::showUserLastSeason();
                           }};
 const Scene clubScene{"SeasonRewardClub", [] {
-                          endLastSeason(DataProxy::userState().seasonState.lastClubSeasonRecord, 19,
+                          endLastSeason(DataProxy::userState().seasonState.lastClubSeasonRecord, 9,
                                         SeasonResult::Relegate);
                           SeasonRewardPopup::showClubLastSeason();
                       }};
