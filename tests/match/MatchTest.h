@@ -24,6 +24,7 @@ protected:
 
     static void ready(model::MatchType type, model::TeamInfoData card = game::BotTeamFactory::createTeamInfo()) {
         view::openScreen(view::ScreenType::Match);
+        view::MatchScreen::current()->lobbyPanel()->node().destroy();
         match().readyMatch(card, type);
     }
 

@@ -19,6 +19,7 @@ using shell::AdManager;
 
 constexpr int kTutorialStadium = 24;
 constexpr float kBotStadiumChance = 0.3f;
+constexpr float kResultDelaySeconds = 3;
 constexpr float kIndicatorAhead = 0.15f * kUnitsPerWorldUnit;
 
 } // namespace
@@ -27,6 +28,7 @@ SPOTKICK_COMPONENT(MatchScreen);
 
 void MatchScreen::show() {
     BaseScreen::show();
+    lobby = node().find("lobbyPanel")->get<LobbyPanel>();
     audio::AudioManager::instance().playCrowd();
     AdManager::instance().requestInterstitial();
 
@@ -100,6 +102,17 @@ void MatchScreen::showFinalWhistle() {
         camera->showOuttroEffect();
     showStadStandEffect();
     audio::effects().Whistle.play();
+    after(kResultDelaySeconds, [this] { showResultPanel(); });
+}
+
+void MatchScreen::showResultPanel() {
+    showTransitionEffect({}, [this] {
+        hud->setActive(false);
+        if (match().isTutorialMatch)
+            return tutorialCompletePanel->setActive(true);
+        gameContainer->setActive(false);
+        (match().isFriendlyMatch() ? duelCompletePanel : resultPanel)->setActive(true);
+    });
 }
 
 void MatchScreen::showGameContainer(bool show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/BaseScreen.h"
+#include "match/lobby/LobbyPanel.h"
 #include "match/rules/Match.h"
 #include "match/view/ConnectionMonitor.h"
 #include "match/view/GoalPost.h"
@@ -31,6 +32,8 @@ public:
     /// Null until the match is ready.
     const model::GameItem* stadItem = nullptr;
 
+    /// Null once the lobby has left the screen.
+    LobbyPanel* lobbyPanel() const { return lobby.get(); }
     game::Match& match() const { return *node().get<game::Match>(); }
     GoalPost& goalPostOf(const game::Team& defender) const {
         return defender.isUserTeam ? *goalPostBottom : *goalPostTop;
@@ -57,12 +60,17 @@ private:
     void onMatchStateChanged(model::MatchStateEnum newState);
     void reportStart() const;
     void showFinalWhistle();
+    void showResultPanel();
 
     Child<MatchCamera> camera{this, "gameContainer"};
     Child<Image> stadImg{this, "stadImg"};
     Child<> penaltyAreas{this, "penaltyAreas"};
     Child<> stands{this, "stands"};
     Child<> ballOwnerIndicator{this, "ballOwnerIndicator"};
+    Handle<LobbyPanel> lobby;
+    Child<> resultPanel{this, "resultPanel"};
+    Child<> duelCompletePanel{this, "duelCompletePanel"};
+    Child<> tutorialCompletePanel{this, "tutorialCompletePanel"};
 };
 
 } // namespace spotkick::view

@@ -44,11 +44,19 @@ class RivalCommands : public Component, public net::RelayMatch {
 
     void startPractice(Practice kind) override {
         (kind == Practice::Tutorial ? match().isTutorialMatch : match().isTestMatch) = true;
+        screen().lobbyPanel()->node().destroy();
         match().readyMatch(game::BotTeamFactory::createTeamInfo(), MatchType::FakeOnline);
     }
 
-    void onJoinRoom() override { log::info("Match joined room {}", netClient().currRoomName()); }
-    void onTeamInfo(const model::TeamInfoData& card) override { match().readyMatch(card, MatchType::Online); }
+    void onJoinRoom() override {
+        if (LobbyPanel* lobby = screen().lobbyPanel())
+            lobby->onJoinRoom();
+    }
+
+    void onTeamInfo(const model::TeamInfoData& card) override {
+        if (LobbyPanel* lobby = screen().lobbyPanel())
+            lobby->showRival(card, MatchType::Online);
+    }
 
     void onAddSpot(int x, int y) override {
         rival().player().addTargetSpotFromRival({static_cast<float>(x), static_cast<float>(y)});

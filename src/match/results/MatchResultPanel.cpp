@@ -1,0 +1,170 @@
+#include "match/results/MatchResultPanel.h"
+
+#include "core/Log.h"
+#include "engine/scene/Stage.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/audio/AudioEffects.h"
+#include "foundation/config/UserSettings.h"
+#include "foundation/model/DataProxy.h"
+#include "foundation/ui/GameColors.h"
+#include "foundation/ui/NotifBar.h"
+#include "match/view/MatchScreen.h"
+#include "online/ServerConnector.h"
+#include "online/rooms/NetClientManager.h"
+#include "screens/collection/chests/ChestSlotDetailPopup.h"
+#include "screens/home/video/WatchVideoPopup.h"
+#include "screens/social/season/SeasonScreen.h"
+#include "shell/LevelManager.h"
+#include "shell/SeasonManager.h"
+#include "shell/ShopManager.h"
+#include "shell/Tours.h"
+
+namespace spotkick::view {
+namespace {
+
+using namespace model;
+using shell::Tours;
+
+constexpr float kSecondsBeforeRewards = 3;
+constexpr float kDoublingSeconds = 3;
+constexpr int kMostIcons = 15;
+constexpr int kMatchesBeforeNotifPrompt = 5;
+
+/// Yellow while it runs, white when it stands.
+void countText(Text& text, int from, int to, float seconds) {
+    tween::killAll(text);
+    const auto show = [&text, from, to](float part) {
+        text.setText(fmt::format("<color=#FFC100FF>+ {}", from + std::llround(part * static_cast<double>(to - from))));
+    };
+    tween::value(text, 0, 1, seconds, show).onComplete([&text, to] {
+        text.setText(fmt::format("<color=#FFFFFF>+ {}", to));
+    });
+}
+
+PlayerAvatar::PlayerAnim poseAfter(MatchOutcome outcome, MatchOutcome winning) {
+    using enum PlayerAvatar::PlayerAnim;
+    return outcome == MatchOutcome::Draw ? Draw : outcome == winning ? Win : Lose;
+}
+
+void notifPromptControl() {
+    const UserSettings& settings = UserSettings::instance();
+    if (ownTeam().stats.matchCount >= kMatchesBeforeNotifPrompt &&
+        settings.totalGameTime() >= settings.nextAskForNotif() && !Tours::isRunning())
+        openPopup(PopupType::AskForNotif);
+}
+
+} // namespace
+
+SPOTKICK_COMPONENT(MatchResultPanel);
+
+void MatchResultPanel::start() {
+    showResult({.win = GameColors::Yellow, .loss = GameColors::Red});
+    myTeamPanel->avatar->playAnim(poseAfter(outcome(), MatchOutcome::Win), Playback::Loop);
+    rivalTeamPanel->avatar->playAnim(poseAfter(outcome(), MatchOutcome::Lost), Playback::Loop);
+    noChest->setActive(outcome() != MatchOutcome::Win);
+    leaveBtn->setActive(false);
+    connectButtons();
+
+    reward = shell::SeasonManager::getSeasonMatchReward().matchReward(outcome(), match().getMyTeam().score());
+    shell::ShopManager::instance().onBuyProduct.connect(
+        *this, [this](bool success, const BaseOffer& offer, const auto*) { onBuyComplete(success, offer); });
+    fanEffect->onItemSpawn.connect([] { audio::effects().flag.play(); });
+    goldEffect->onItemSpawn.connect(
+        [] { (stage().effectsRandom.chance(0.5f) ? audio::effects().coin : audio::effects().coin2).play(); });
+    run(revealRewards());
+}
+
+void MatchResultPanel::connectButtons() {
+    addFriendBtn->setInteractive(!DataProxy::userState().friendsState.isFriend(match().getMyRival().info.userId));
+    addFriendBtn->onClick.connect(*this, &MatchResultPanel::addFriendBtnHandler);
+    nextBtn->onClick.connect(*this, &MatchResultPanel::nextBtnHandler);
+    playAgainBtn->onClick.connect([this] {
+        AnalyticsManager::ButtonLog("rematch");
+        if (energyControl())
+            requestRematch(*playAgainBtn);
+    });
+    doubleGoldBtn->onClick.connect([] {
+        AnalyticsManager::ButtonLog("doubleGold");
+        watchVideo(VideoRewardType::DoubleGolds);
+    });
+    reportBtn->onClick.connect([this] {
+        AnalyticsManager::ButtonLog("report");
+        reportBtn->setActive(false);
+    });
+}
+
+Routine MatchResultPanel::revealRewards() {
+    co_await seconds(kSecondsBeforeRewards);
+    const float fanSeconds = countUp(*fanEffect, *fanPrizeTxt, reward.fans);
+    co_await seconds(fanSeconds);
+    const float goldSeconds = countUp(*goldEffect, *goldTxt, reward.golds);
+    co_await seconds(goldSeconds);
+    offerNextSteps();
+}
+
+float MatchResultPanel::countUp(ResourceEffect& effect, Text& text, int amount) {
+    effect.count = std::min(amount, kMostIcons);
+    effect.prePosObj = effect.node();
+    effect.targetPosObj = text.node().parent()->find("iconImg");
+    effect.play();
+    countText(text, 0, amount, effect.animSpawnDuration());
+    return effect.animTotalDuration();
+}
+
+void MatchResultPanel::offerNextSteps() {
+    doubleGoldBtn->setActive(reward.golds > 0);
+    if (ownTeam().level > match().gameStateAtWhistle.teamInfo.level && !match().isTestMatch)
+        shell::LevelManager::instance().showLevelUpPanel(ownTeam().level);
+    leaveBtn->setActive(true);
+    chestControl();
+    DataProxy::instance().onGameStateSaved.connect(*this, &MatchResultPanel::chestControl);
+    notifPromptControl();
+}
+
+void MatchResultPanel::chestControl() {
+    const ChestSlot* slot = DataProxy::userState().seasonState.chestState.lastMatchSlot();
+    if (!slot) {
+        chestSlot->setActive(false);
+        return doubleGoldBtn->setActive(false);
+    }
+    log::info("MatchResultPanel chestControl: {}  {}", slot->roomName, slot->id);
+    if (slot->roomName != match().roomName)
+        return;
+
+    chestSlot->setActive(true);
+    chestVisual->show(slot->model.imgType, slot->model.category);
+    fullSlotPanel->setActive(slot->id.empty());
+    chestSlot->onClick.clear();
+    chestSlot->onClick.connect([id = slot->id] { openChestSlot(id); });
+    if (BasePopup::popups().empty())
+        Tours::checkAndStartTutorial();
+}
+
+void MatchResultPanel::onBuyComplete(bool success, const BaseOffer& offer) {
+    const auto* favour = dynamic_cast<const DivisionOffer*>(&offer);
+    if (!success || !favour || favour->divisionOfferType != DivisionOfferType::DoubleGolds)
+        return;
+    doubleGoldBtn->setActive(false);
+    countText(*goldTxt, reward.golds, 2 * reward.golds, kDoublingSeconds);
+}
+
+void MatchResultPanel::addFriendBtnHandler() {
+    const game::Team& rival = match().getMyRival();
+    addFriendBtn->setInteractive(false);
+    showNotice(Translate("FRIEND_INVITE_SENT", escapeMarkup(rival.info.name)));
+    if (rival.isAITeam)
+        return;
+    AnalyticsManager::FriendInviteSent("match_result");
+    net::backEnd().callInviteFriend(rival.info.userdb, rival.info.userId);
+}
+
+void MatchResultPanel::nextBtnHandler() {
+    if (!energyControl())
+        return;
+    if (!Tours::isRunning() && Tours::isAvailable("AvatarUpgradeSequence"))
+        return openScreen(ScreenType::Main);
+    nextBtn->onClick.clear();
+    net::NetClientManager::instance().setupMatch(net::NetClientManager::MatchAccess::Public);
+}
+
+} // namespace spotkick::view

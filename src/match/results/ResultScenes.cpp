@@ -1,0 +1,63 @@
+#include "engine/scene/Scene.h"
+#include "foundation/model/DataProxy.h"
+#include "match/ai/BotTeamFactory.h"
+#include "match/lobby/LobbyPanel.h"
+#include "match/view/MatchScreen.h"
+#include "online/rooms/NetClientManager.h"
+
+namespace spotkick::view {
+namespace {
+
+using net::NetClientManager;
+
+constexpr float kUnderWay = 6.2f;
+constexpr float kRewardsCounted = 11;
+
+/// A test match that is blown off at the given score, after `prepare` has made it the kind of match wanted.
+Scene resultScene(std::string name, int ownGoals, int rivalGoals, std::function<void(game::Match&)> prepare) {
+    const auto open = [=] {
+        model::DataProxy::gameState().teamInfo.stats.matchCount = 0; // Too few to be asked about notifications.
+        NetClientManager::instance().playTestMatch();
+        game::Match& match = MatchScreen::current()->match();
+        match.after(kUnderWay, [=, &match] {
+            prepare(match);
+            match.teamAScore = ownGoals;
+            match.teamBScore = rivalGoals;
+            match.remainingTime = 0;
+        });
+    };
+    return {std::move(name), open, kUnderWay + kRewardsCounted};
+}
+
+/// As the back end does after every public match, naming the room only when it gave a chest.
+auto saveLastChest(std::string roomName) {
+    return [=](game::Match& match) {
+        auto& slots = model::DataProxy::userState().seasonState.chestState.slots;
+        model::ChestSlot won = *slots.find("s2");
+        won.roomName = roomName;
+        slots[model::ChestState::kLastMatchKey] = won;
+        match.roomName = "this";
+    };
+}
+
+const Scene scenes[] = {
+    {"Lobby", [] { openScreen(ScreenType::Match); }, 3},
+    {"LobbyVersus",
+     [] {
+         openScreen(ScreenType::Match);
+         LobbyPanel& lobby = *MatchScreen::current()->lobbyPanel();
+         lobby.after(
+             2, [&lobby] { lobby.showRival(game::BotTeamFactory::createTeamInfo(), model::MatchType::FakeOnline); });
+     },
+     4},
+    resultScene("ResultWin", 3, 1, saveLastChest("this")),
+    resultScene("ResultDraw", 2, 2, saveLastChest("earlier")),
+    resultScene("ResultLoss", 0, 2, saveLastChest("earlier")),
+    resultScene(
+        "ResultDuel", 4, 3,
+        [](game::Match&) { NetClientManager::instance().privateRoomInfo = {.name = "rn", .isFriendly = true}; }),
+    resultScene("ResultTutorial", 3, 0, [](game::Match& match) { match.isTutorialMatch = true; }),
+};
+
+} // namespace
+} // namespace spotkick::view

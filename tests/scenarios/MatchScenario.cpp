@@ -1,0 +1,132 @@
+#include "foundation/text/TextFormat.h"
+#include "foundation/text/Translate.h"
+#include "match/view/MatchScreen.h"
+#include "server/seasons/Seasons.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace spotkick::test {
+namespace {
+
+using namespace view;
+using model::DataProxy;
+using model::ownTeam;
+using server::Account;
+
+class MatchScenario : public Scenario {
+protected:
+    static game::Match& match() { return MatchScreen::current()->match(); }
+
+    /// From the main screen, through the season screen and the lobby, to the first kick-off.
+    void kickOff() {
+        tap("buttons/playBtn");
+        tap("Season/startBtn");
+        waitFor("lobbyPanel");
+        waitUntil([] { return match().isPlaying(); });
+        EXPECT_FALSE(isShown("lobbyPanel"));
+    }
+
+    /// Plays by touch to the final whistle, with a lead that the bot cannot make up, and waits for the rewards.
+    void playToAWin() {
+        match().teamAScore = 20;
+        match().node().add<ScriptedPlayer>(7);
+        ASSERT_TRUE(stepUntil([] { return match().isOver(); }, 400));
+        waitFor("resultPanel/leaveBtn");
+    }
+};
+
+TEST_F(MatchScenario, AWinPaysWhatItsPanelShowedAndItsChestAndLevelUpFollow) {
+    startGame();
+    editPlayer([](Account account) { account.team().fans = account.catalogue().levels[1].fans - 1; });
+    const model::UserGameState before = DataProxy::gameState();
+    const int energy = model::UserGameState::getEnergyAmount();
+
+    kickOff();
+    playToAWin();
+
+    const int fans = saved([](Account account) { return account.team().fans; }) - before.teamInfo.fans;
+    const int golds = saved([](Account account) { return account.game().golds; }) - before.golds;
+    EXPECT_GT(golds, 0);
+    EXPECT_EQ(textOf("matchResultTxt"), TranslateUpper("YOU_WIN"));
+    EXPECT_EQ(textOf("fanPrizeTxt"), "+ " + std::to_string(fans));
+    EXPECT_EQ(textOf("resultPanel/goldTxt"), "+ " + std::to_string(golds));
+    EXPECT_TRUE(isShown("panels/resultPanel/chestSlot"));
+    EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy - 1);
+
+    tap("levelupPanel/skipBtn");
+    tap("resultPanel/leaveBtn");
+    waitFor(ScreenType::Main);
+    EXPECT_EQ(textOf("goldsTxt"), ToFormatedDigit(before.golds + golds));
+    EXPECT_EQ(textOf("fanBar/levelTxt"), std::to_string(ownTeam().level + 1));
+    EXPECT_TRUE(DataProxy::userState().seasonState.chestState.slots.contains("s0"));
+
+    tap("buttons/playBtn");
+    EXPECT_EQ(textOf("userRankPanel/pointsTxt"), "3");
+    tap("userRankPanel/rankingBtn");
+    EXPECT_EQ(textOf("userItem/nameTxt"), ownTeam().name);
+}
+
+TEST_F(MatchScenario, AVideoDoublesTheGoldAndTheNextMatchStartsFromThePanel) {
+    startGame();
+    editPlayer([](Account account) { account.game().golds = 0; });
+    kickOff();
+    playToAWin();
+    const int golds = DataProxy::gameState().golds;
+    if (isShown("levelupPanel"))
+        tap("levelupPanel/skipBtn");
+
+    waitFor("doubleGoldBtn");
+    tap("doubleGoldBtn");
+    waitUntil([&] { return textOf("resultPanel/goldTxt") == "+ " + std::to_string(2 * golds); });
+    settle();
+    EXPECT_EQ(DataProxy::gameState().golds, 2 * golds);
+
+    doubleTap("resultPanel/nextBtn");
+    waitFor("lobbyPanel");
+    waitUntil([] { return match().isPlaying(); });
+    EXPECT_EQ(ownTeam().stats.matchCount, 1);
+}
+
+TEST_F(MatchScenario, LeavingTheLobbyCostsNothingAndLeavingAMatchIsALoss) {
+    startGame();
+    const int energy = model::UserGameState::getEnergyAmount();
+    tap("buttons/playBtn");
+    tap("Season/startBtn");
+    tap("lobbyPanel/leaveBtn");
+    waitFor(ScreenType::Main);
+    settle();
+    EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy);
+
+    kickOff();
+    tap("hud/leaveBtn");
+    tap("Alert/yesBtn");
+    waitFor(ScreenType::Main);
+    waitUntil([] { return ownTeam().stats.loses == 1; });
+    EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy - 1);
+}
+
+TEST_F(MatchScenario, TheLeaderOfABoardClaimsItsPrizeAtTheSeasonsEndAndGoesUp) {
+    startGame();
+    kickOff();
+    playToAWin();
+    withAccount(uid(), [](Account account) {
+        for (int win = 0; win < 60; ++win)
+            addSeasonMatch(account, model::MatchOutcome::Win);
+    });
+    openScreen(ScreenType::Main);
+
+    passTime(8 * 24 * 3600);
+    startGame();
+    BasePopup::removeAll();
+    tap("buttons/playBtn");
+    EXPECT_THAT(textOf("SeasonReward/rankTxt"), testing::StartsWith("#1/"));
+    tap("SeasonReward/claimBtn");
+    waitFor(PopupType::Chest);
+    settle();
+
+    EXPECT_TRUE(DataProxy::userState().seasonState.lastUserSeasonRecord.isClaimed);
+    EXPECT_EQ(DataProxy::userState().seasonState.userSeason.level, 1);
+}
+
+} // namespace
+} // namespace spotkick::test
