@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/StartupManager.h"
+#include "devtools/console/Console.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/sound/Mixer.h"
@@ -78,6 +79,8 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
         [](model::MissionEventType type) { shell::MissionEventManager::checkEvent(type); });
     services->levels.onLevelUpToShow.connect(view::LevelupPanel::open);
     view::UiRoot::create();
+    if (services->config.testMode)
+        devtools::Console::open();
 
     view::UiRoot::instance().onShortfall.connect(
         [](view::Currency currency, int missing) { view::ResourceRequirePopup::create().show(currency, missing); });

@@ -61,6 +61,7 @@ TEST_F(MatchScenario, AWinPaysWhatItsPanelShowedAndItsChestAndLevelUpFollow) {
     EXPECT_TRUE(DataProxy::userState().seasonState.chestState.slots.contains("s0"));
 
     tap("buttons/playBtn");
+    settle();
     EXPECT_EQ(textOf("userRankPanel/pointsTxt"), "3");
     tap("userRankPanel/rankingBtn");
     EXPECT_EQ(textOf("userItem/nameTxt"), ownTeam().name);
@@ -72,10 +73,8 @@ TEST_F(MatchScenario, AVideoDoublesTheGoldAndTheNextMatchStartsFromThePanel) {
     kickOff();
     playToAWin();
     const int golds = DataProxy::gameState().golds;
-    if (isShown("levelupPanel"))
-        tap("levelupPanel/skipBtn");
+    tap("levelupPanel/skipBtn");
 
-    waitFor("doubleGoldBtn");
     tap("doubleGoldBtn");
     waitUntil([&] { return textOf("resultPanel/goldTxt") == "+ " + std::to_string(2 * golds); });
     settle();

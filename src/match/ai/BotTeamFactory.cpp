@@ -73,7 +73,10 @@ TeamInfoData createTeamInfo() {
 }
 
 AISettings& getAISettings(int AIlevel) {
-    return DataProxy::aiSettings()[std::clamp(AIlevel, 1, Config::AISettingCount)];
+    auto& levels = DataProxy::aiSettings();
+    const auto nearest = std::ranges::min_element(
+        levels, {}, [=](const auto& entry) { return std::abs(static_cast<long long>(entry.first) - AIlevel); });
+    return nearest == levels.end() ? levels[AIlevel] : nearest->second;
 }
 
 } // namespace spotkick::game::BotTeamFactory

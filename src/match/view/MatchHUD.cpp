@@ -1,5 +1,6 @@
 #include "match/view/MatchHUD.h"
 
+#include "engine/layout/Layout.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/config/Config.h"
 #include "foundation/model/Club.h"
@@ -38,6 +39,7 @@ void MatchHUD::init() {
     match = &MatchScreen::of(*this).match();
     leaveBtn->onClick.connect(*this, &MatchHUD::leaveBtnHandler);
     aiEditorBtn->setActive(Config::instance().testMode);
+    aiEditorBtn->onClick.connect([this] { loadLayout("view/devtools/AIEditor", MatchScreen::of(*this).node()); });
     aiLevelTxt->setActive(Config::instance().testMode);
     showAILevel();
 

@@ -61,6 +61,11 @@ void AuthClient::idToken(Refresh refresh, TokenHandler onToken) {
                   guard([this, used = refreshToken](const HttpResponse& response) { onRefreshed(used, response); }));
 }
 
+void AuthClient::signOut() {
+    currentIdToken.clear();
+    remember("", "");
+}
+
 void AuthClient::onRefreshed(const std::string& usedToken, const HttpResponse& response) {
     const bool wasOvertakenBySignIn = usedToken != refreshToken;
     if (!wasOvertakenBySignIn && !adopt(response)) {

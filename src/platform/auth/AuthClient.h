@@ -28,6 +28,7 @@ public:
     void signInAnonymously(SignInHandler onDone);
     /// Replaces whoever is signed in.
     void signInWithCustomToken(const std::string& token, SignInHandler onDone);
+    void signOut();
 
     /// Calls back before it returns when the answer is known. A sign-in that the server has forgotten ends here.
     void idToken(Refresh refresh, TokenHandler onToken);
