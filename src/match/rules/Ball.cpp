@@ -107,6 +107,9 @@ void Ball::matchStateChanged(model::MatchStateEnum newState) {
 
     match->pitch->walls.rigid.stop();
     _owner = _nextOwner = nullptr;
+    // The last touch names the device that awards a free ball, and after a goal the two may disagree about it.
+    if (match->isOnline())
+        prevOwner = &match->starterTeam().rival().player();
     speed = Config::clientConfig().ballMoveSpeed;
     placeOnKickOffSpot();
     effects->showKickOff();

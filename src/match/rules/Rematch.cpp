@@ -22,10 +22,15 @@ void Rematch::rematchRequestReceived() {
     recordWish(rivalWishes);
     if (isRematchReqSentOrGot)
         return;
-    view::AlertPopup& question =
-        view::askQuestion(Translate("REMATCH_REQUEST"), *this, [this] { sendRematchRequest(); });
-    question.closeBtn->setActive(false);
-    question.noBtn->onClick.connect(*this, [] { net::NetworkCMDManager::CmdRematchReject(); });
+    question = view::askQuestion(Translate("REMATCH_REQUEST"), *this, [this] { sendRematchRequest(); });
+    question->closeBtn->setActive(false);
+    question->noBtn->onClick.connect(*this, [] { net::NetworkCMDManager::CmdRematchReject(); });
+}
+
+void Rematch::rivalLeft() {
+    rivalWishes = false;
+    if (question)
+        question->remove();
 }
 
 void Rematch::recordWish(bool& wish) {

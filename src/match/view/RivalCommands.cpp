@@ -29,6 +29,7 @@ class RivalCommands : public Component, public net::RelayMatch {
         } else if (!inRoom) {
             log::info("NetworkClient OnEvent LocalPlayer left from room");
         } else if (matchType() != MatchType::FakeOnline) {
+            rematch().rivalLeft();
             match().onRivalLeave();
         }
     }
@@ -76,7 +77,7 @@ class RivalCommands : public Component, public net::RelayMatch {
     }
 
     void onChangeBallOwner(int playerId) override {
-        if (game::Player* player = match().getPlayerById(playerId))
+        if (game::Player* player = match().getPlayerById(playerId); player && match().isPlaying())
             match().ball->changeOwner(player);
     }
 
