@@ -23,6 +23,7 @@
 #include "screens/collection/shop/ResourceRequirePopup.h"
 #include "screens/collection/shop/ShopCampaignPopup.h"
 #include "screens/home/levels/LevelupPanel.h"
+#include "screens/social/inbox/InboxActions.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
 #include "shell/LinkManager.h"
@@ -82,6 +83,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), services(
     if (services->config.testMode)
         devtools::Console::open();
 
+    view::NotifBar::instance().onInboxAction.connect(view::callInboxMessageAction);
     view::UiRoot::instance().onShortfall.connect(
         [](view::Currency currency, int missing) { view::ResourceRequirePopup::create().show(currency, missing); });
     services->shop.onChestsBought.connect([](const std::vector<model::Chest>& chests) { view::showChests(chests); });

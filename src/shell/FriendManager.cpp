@@ -27,11 +27,11 @@ auto noticeOnSuccess(std::string notice) {
 
 } // namespace
 
-void sendGift(const model::Friend& receiver) {
+void sendGift(const model::Friend& receiver, const std::string& msgKey) {
     if (model::DataProxy::userState().friendsState.giftSentIds.contains(receiver.userId))
         showAlert(withName("ALREADY_SENT_FRIENT_GIFT", receiver));
     else
-        net::backEnd().callSendFriendGift(receiver.userdb, receiver.userId, "",
+        net::backEnd().callSendFriendGift(receiver.userdb, receiver.userId, msgKey,
                                           noticeOnSuccess(withName("GIFT_SENT_SUCCESS", receiver)));
 }
 
@@ -48,6 +48,14 @@ void removeFriend(const model::Friend& unwanted) {
         net::backEnd().callRemoveFriend(unwanted.userdb, unwanted.userId,
                                         noticeOnSuccess(withName("FRIEND_REMOVE_SUCCESS", unwanted)));
     });
+}
+
+int giftLevel() {
+    const auto& tiers = model::DataProxy::gameData().friendGiftRewards;
+    int level = static_cast<int>(tiers.size()) - 1;
+    while (level >= 0 && model::DataProxy::userState().friendsState.giftReceivedCount < tiers[level].requiresGiftAmount)
+        --level;
+    return level;
 }
 
 std::string newChallengeRoomName() {

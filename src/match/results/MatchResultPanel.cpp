@@ -13,6 +13,7 @@
 #include "online/rooms/NetClientManager.h"
 #include "screens/collection/chests/ChestSlotDetailPopup.h"
 #include "screens/home/video/WatchVideoPopup.h"
+#include "screens/social/report/UserReportPopup.h"
 #include "screens/social/season/SeasonScreen.h"
 #include "shell/LevelManager.h"
 #include "shell/SeasonManager.h"
@@ -89,6 +90,7 @@ void MatchResultPanel::connectButtons() {
     });
     reportBtn->onClick.connect([this] {
         AnalyticsManager::ButtonLog("report");
+        UserReportPopup::showForRival(match().getMyRival().info.userId, match().matchType);
         reportBtn->setActive(false);
     });
 }

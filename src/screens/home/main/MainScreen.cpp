@@ -15,6 +15,8 @@
 #include "screens/home/main/AutomaticPopups.h"
 #include "screens/home/missions/MissionRewards.h"
 #include "screens/home/video/WatchVideoPopup.h"
+#include "screens/social/profile/OpenProfile.h"
+#include "shell/FriendManager.h"
 #include "shell/ShopManager.h"
 #include "shell/Tours.h"
 
@@ -37,10 +39,8 @@ int claimableLevels() {
 }
 
 int friendMatters() {
-    const UserFriendsState& friends = DataProxy::userState().friendsState;
-    const auto& tiers = DataProxy::gameData().friendGiftRewards;
-    const bool giftWaits = !tiers.empty() && friends.giftReceivedCount >= tiers.front().requiresGiftAmount;
-    return static_cast<int>(friends.invites.size()) + int{giftWaits};
+    const bool giftWaits = shell::FriendManager::giftLevel() >= 0;
+    return static_cast<int>(DataProxy::userState().friendsState.invites.size()) + int{giftWaits};
 }
 
 /// None when the player has no chest to win by video.
@@ -100,6 +100,7 @@ void MainScreen::connectButtons() {
     for (const auto& [button, label, type] : popups)
         onTap(button, label, [type = type] { openPopup(type, kOverEverything); });
 
+    onTap("profileBtn", "profile", openOwnProfile);
     onTap("goldBtn", "gold", [] { openShop(ShopTab::Resources); });
     onTap("diamondBtn", "diamond", [] { openShop(ShopTab::Packs); });
     onTap("playBtn", "play", [this] { playBtnHandler(); });

@@ -1,6 +1,7 @@
 #include "screens/social/season/RankListItem.h"
 
 #include "foundation/model/DataProxy.h"
+#include "screens/social/profile/OpenProfile.h"
 #include "screens/social/season/Standings.h"
 
 namespace spotkick::view {
@@ -27,11 +28,15 @@ void RankListItem::show(const Entry& entry) {
 }
 
 RankListItem::Entry boardEntry(const model::SeasonMemberRecord& record, int position, model::SeasonType type) {
+    std::function<void()> onTap;
+    if (const auto* user = dynamic_cast<const model::SeasonUserRecord*>(&record))
+        onTap = [row = *user] { openProfile(row); };
     return {.index = position,
             .name = record.shownName(),
             .points = record.points,
             .logo = record.logo,
             .prize = prizeAt(position, type),
+            .onTap = std::move(onTap),
             .isOwn = record.id == ownBoardId(type)};
 }
 
