@@ -23,6 +23,7 @@
 #include "shell/LinkManager.h"
 #include "shell/MissionEventManager.h"
 #include "shell/ShopManager.h"
+#include "tutorial/tours/TutorialSequenceManager.h"
 
 namespace spotkick::app {
 
@@ -217,13 +218,18 @@ void StartupManager::startServices() const {
     NotifBar::instance().init();
     shell::AdManager::instance().init();
     shell::MissionEventManager::instance().init();
+    if (mode == Mode::Game)
+        tutorial::TutorialSequenceManager::init();
 }
 
 void StartupManager::startupComplete() const {
     AnalyticsManager::StartupStep("complete");
     log::info("StartupManager startupComplete");
     startServices();
-    openScreen(ScreenType::Main);
+    if (mode == Mode::Game && !UserSettings::instance().tutorialPlayed())
+        net::NetClientManager::instance().playTutorialMatch();
+    else
+        openScreen(ScreenType::Main);
     if (mode == Mode::Game)
         backEnd().requestSystemNotif();
 }

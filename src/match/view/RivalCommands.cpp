@@ -47,6 +47,8 @@ class RivalCommands : public Component, public net::RelayMatch {
         (kind == Practice::Tutorial ? match().isTutorialMatch : match().isTestMatch) = true;
         screen().lobbyPanel()->node().destroy();
         match().readyMatch(game::BotTeamFactory::createTeamInfo(), MatchType::FakeOnline);
+        if (kind == Practice::Tutorial)
+            loadLayout("view/match/Tutorial", *node().find("tutorialLayer"));
     }
 
     void onJoinRoom() override {

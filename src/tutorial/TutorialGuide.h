@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/clip/ClipPlayer.h"
+#include "engine/draw/Image.h"
+#include "engine/scene/Child.h"
+#include "engine/text/Text.h"
+
+namespace spotkick::tutorial {
+
+enum class GuideLocation { Unchanged = -1, UpperLeft, UpperRight, LowerLeft, LowerRight };
+enum class Mood { Plain, Smiling };
+
+/// The coach and his speech bubble, who talks the player through the first match and the menus.
+class TutorialGuide : public Component {
+public:
+    /// The last line goes at once, and the new one pops up after the delay.
+    void show(GuideLocation guideLocation, const std::string& speakKey, float speakDelay, Mood mood = Mood::Plain);
+    void showIntroAnim() { clips->play("intro"); }
+    /// He stops talking and leaves.
+    void showOutroAnim();
+    /// Steps out of a part of the stage by the shortest way, and shrinks where the room beside it is too small.
+    void keepClearOf(const Rect& area);
+
+private:
+    void moveTo(GuideLocation guideLocation);
+    void hideBubble();
+
+    Child<ClipPlayer> clips{this, "entrance"};
+    Child<Image> hero{this, "hero"};
+    Child<> talkBubble{this, "talkBubble"};
+    Child<> talkBubbleBack{this, "talkBubbleBack"};
+    Child<Text> speakTxt{this, "speakTxt"};
+};
+
+} // namespace spotkick::tutorial

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/scene/Child.h"
+
+namespace spotkick::game {
+class InputController;
+class Match;
+class Player;
+} // namespace spotkick::game
+
+namespace spotkick::view {
+class MatchScreen;
+}
+
+namespace spotkick::tutorial {
+
+class TutorialManager;
+
+enum class TutorialStepType {
+    Joystick,
+    CaptureBall,
+    Score,
+    ScoreStrong,
+    ScoreFree,
+    Tackle,
+    Powerup,
+    Match,
+    TackleRun,
+    Move,
+    Boost,
+    TutorialEnd
+};
+
+/// One lesson of the tutorial match: once shown it sets the pitch up, and then watches for the player to pass it.
+class TutorialStep : public Component {
+public:
+    TutorialStepType type = TutorialStepType::Joystick;
+    /// For `Move`, the mark to reach.
+    OptionalChild<> indicator{this, "indicator"};
+
+    /// A test for `ScoreStrong` that sets a missed shot up again. No lesson is passed by it.
+    bool scoreStrongControl();
+
+private:
+    struct Lesson {
+        const char* speakKey = nullptr;
+        void (TutorialStep::*setUp)() = nullptr;
+        bool (TutorialStep::*isPassed)() = nullptr;
+    };
+
+    void configure(const Attributes& attributes) override;
+    void start() override;
+    void update(float dt) override;
+    const Lesson& lesson() const;
+
+    void joystickSetup();
+    void moveSetup();
+    void captureBallSetup();
+    void scoreSetup();
+    void tackleSetup();
+    void powerupSetup();
+    void matchSetup();
+    void boostSetup();
+    void tutorialEndSetup();
+
+    bool joystickControl();
+    bool moveControl();
+    bool captureBallControl();
+    bool scoreControl();
+    bool scoreFreeControl();
+    bool tackleControl();
+    bool powerupControl();
+    bool matchControl();
+    bool boostControl();
+    bool tutorialEndControl();
+
+    void giveBallToRival() const;
+    bool hasShotMissed() const;
+    TutorialManager& manager() const;
+    view::MatchScreen& screen() const;
+    game::Match& match() const;
+    game::InputController& controls() const;
+    game::Player& me() const;
+    game::Player& rival() const;
+};
+
+} // namespace spotkick::tutorial

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/ui/PopupType.h"
+#include "tutorial/TutorialGuide.h"
+
+#include <optional>
+
+namespace spotkick::tutorial {
+
+/// Looks a control up anew each time, so that one that was rebuilt is still found. Null when it is not there.
+using Locator = std::function<Node*()>;
+
+Locator onScreen(std::string path);
+Locator inPopup(view::PopupType type, std::string path);
+Locator childOf(Locator parent, std::string path);
+
+enum class OnTap {
+    Press,
+    /// The tour goes on when a view reports that what the button began is done.
+    PressAndWait,
+    JustGoOn
+};
+
+enum class TapArea { Control, WholeLayer };
+
+/// What one step of a tour lights up and says, and what a tap on it does.
+struct Focus {
+    Locator control;
+    GuideLocation guideLocation = GuideLocation::UpperLeft;
+    std::string speakKey;
+    OnTap onTap = OnTap::Press;
+    TapArea tapArea = TapArea::Control;
+    /// These two where they are not the control itself.
+    Locator button = {};
+    Locator hitArea = {};
+    /// In degrees; at 0 the arrow points up from below.
+    std::optional<float> arrowRotation = {};
+};
+
+} // namespace spotkick::tutorial

@@ -1,0 +1,142 @@
+#include "tutorial/tours/TutorialSequenceManager.h"
+
+#include "core/Log.h"
+#include "engine/scene/Scene.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/config/UserSettings.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/AlertPopup.h"
+#include "foundation/ui/BaseScreen.h"
+#include "foundation/ui/UiRoot.h"
+#include "online/ServerConnector.h"
+#include "screens/home/levels/LevelupPanel.h"
+#include "tutorial/tours/AvatarUpgradeSequence.h"
+#include "tutorial/tours/ChestOpenSequence.h"
+#include "tutorial/tours/EnergyDrinkSequence.h"
+#include "tutorial/tours/LevelRewardSequence.h"
+#include "tutorial/tours/OnlinePlaySequence.h"
+#include "tutorial/tours/PowerupSequence.h"
+#include "tutorial/tours/ShopSequence.h"
+#include "tutorial/tours/UserProfileSequence.h"
+
+namespace spotkick::tutorial {
+
+SPOTKICK_COMPONENT(TutorialSequenceManager);
+
+static const Scene scene{"Tour",
+                         [] {
+                             TutorialSequenceManager::init();
+                             view::openScreen(view::ScreenType::Main);
+                             shell::Tours::startUnlessFinished("OnlinePlaySequence");
+                         },
+                         3};
+
+void TutorialSequenceManager::init() {
+    if (!exists())
+        loadLayout("view/overlay/Tours", *view::UiRoot::instance().overlayContainer);
+}
+
+template <class... Sequences>
+void TutorialSequenceManager::registerSequences() {
+    (sequences.push_back(std::make_unique<Sequences>()), ...);
+    for (const auto& sequence : sequences) {
+        sequence->manager = this;
+        sequence->createActions();
+    }
+}
+
+void TutorialSequenceManager::awake() {
+    registerSequences<ChestOpenSequence, AvatarUpgradeSequence, OnlinePlaySequence, UserProfileSequence, ShopSequence,
+                      LevelRewardSequence, EnergyDrinkSequence, PowerupSequence>();
+    skipTutorialBtn->onClick.connect(*this, &TutorialSequenceManager::askToSkip);
+    spotlight->onControlLost.connect([this] { cancelWithError("focus item not found!!"); });
+    net::backEnd().onRequestFailed.connect(*this, &TutorialSequenceManager::tutorialFailCheck);
+}
+
+BaseTutorialSequence* TutorialSequenceManager::getAvailableTutorial() const {
+    const auto found = std::ranges::find_if(sequences, &BaseTutorialSequence::isAvailable);
+    return found == sequences.end() ? nullptr : found->get();
+}
+
+BaseTutorialSequence* TutorialSequenceManager::getTutorialById(std::string_view id) const {
+    const auto found = std::ranges::find(sequences, id, &BaseTutorialSequence::id);
+    return found == sequences.end() ? nullptr : found->get();
+}
+
+bool TutorialSequenceManager::canStart(std::string_view id) const {
+    BaseTutorialSequence* sequence = getTutorialById(id);
+    return sequence && sequence->isAvailable();
+}
+
+bool TutorialSequenceManager::hasFinished(std::string_view id) const {
+    const BaseTutorialSequence* sequence = getTutorialById(id);
+    return sequence && sequence->isFinished();
+}
+
+void TutorialSequenceManager::startFirstAvailable() {
+    log::info("checkAndStartTutorial");
+    if (!activeSequence && !view::LevelupPanel::showing())
+        startTutorial(getAvailableTutorial());
+}
+
+void TutorialSequenceManager::startById(std::string_view id) {
+    startTutorial(getTutorialById(id));
+}
+
+void TutorialSequenceManager::startTutorial(BaseTutorialSequence* sequence) {
+    if (!sequence)
+        return;
+    log::info("startTutorial, id: {}", sequence->id);
+    UserSettings::instance().addToTutorialSequences(sequence->id);
+    activeSequence = sequence;
+    skipTutorialBtn->setActive(true);
+    node().bringToFront();
+    setActive(true);
+    sequence->start();
+}
+
+void TutorialSequenceManager::takeNextStep() {
+    if (activeSequence->isWaiting())
+        activeSequence->next();
+}
+
+void TutorialSequenceManager::askToSkip() {
+    skipQuestion = view::askQuestion(Translate("TUTO_SKIP_SURE"), *this, [this] { cancelSequence(); });
+    skipQuestion->node().setParent(node());
+}
+
+void TutorialSequenceManager::tutorialFailCheck() {
+    if (activeSequence)
+        log::info("tutorialFailCheck, id: {}", activeSequence->id);
+    cancelSequence();
+}
+
+void TutorialSequenceManager::cancelSequence() {
+    if (activeSequence)
+        log::info("cancelSequence, id: {}", activeSequence->id);
+    sequenceFinish(Outcome::Cancelled);
+}
+
+void TutorialSequenceManager::cancelWithError(std::string_view reason) {
+    if (activeSequence)
+        log::error("cancelSequence, id: {}, reason: {}", activeSequence->id, reason);
+    sequenceFinish(Outcome::Cancelled);
+}
+
+void TutorialSequenceManager::sequenceFinish(Outcome outcome) {
+    stopRoutines();
+    const BaseTutorialSequence* finished = std::exchange(activeSequence, nullptr);
+    if (!finished)
+        return;
+    const bool isComplete = outcome == Outcome::Complete;
+    if (isComplete)
+        AnalyticsManager::TutorialComplete(finished->id);
+    log::info("sequenceFinish, id: {}, isComplete: {}", finished->id, isComplete ? "True" : "False");
+    // Hidden with the layer, an open question would block the screen for good.
+    if (skipQuestion)
+        skipQuestion->remove();
+    spotlight->clear();
+    setActive(false);
+}
+
+} // namespace spotkick::tutorial
