@@ -32,11 +32,6 @@ Node* touchedAt(const Node& node) {
     return stage().root().rect().contains(middle) ? stage().input().hitTest(middle) : nullptr;
 }
 
-bool reaches(const Node& node) {
-    const Node* hit = touchedAt(node);
-    return hit && hit->interactableInHierarchy() && (hit->isWithin(node) || node.isWithin(*hit));
-}
-
 [[noreturn]] void failToReach(const Node& node) {
     const Node* hit = touchedAt(node);
     throw std::runtime_error(fmt::format("a touch on {} lands on {}", node.path(), hit ? hit->path() : "nothing"));
@@ -61,6 +56,11 @@ bool Driver::stepUntil(const std::function<bool()>& condition, float mostSeconds
 
 Node* Driver::find(std::string_view path) {
     return topmostShown(stage().root(), path);
+}
+
+bool Driver::reaches(const Node& node) {
+    const Node* hit = touchedAt(node);
+    return hit && hit->interactableInHierarchy() && (hit->isWithin(node) || node.isWithin(*hit));
 }
 
 bool Driver::canTouch(std::string_view path) {

@@ -24,6 +24,7 @@ public:
     static bool isShown(std::string_view path) { return find(path) != nullptr; }
     /// Whether a finger on the middle of the node would reach it.
     static bool canTouch(std::string_view path);
+    static bool reaches(const Node& node);
     /// Waits for the node to be shown. A test cannot go on without it, so its absence throws.
     Node& waitFor(std::string_view path, float mostSeconds = kPatience);
     /// What the Text on that node, or the first shown below it, reads as.

@@ -11,9 +11,11 @@ namespace spotkick::test {
 class DrivenTest : public testing::Test, public Driver {
 protected:
     /// Checks that an error holding this text has been logged, and forgives all such.
-    void expectError(std::string_view text) {
-        const auto holds = [text](const std::string& line) { return line.find(text) != line.npos; };
-        EXPECT_GT(std::erase_if(errors.lines, holds), 0u) << "no error holds: " << text;
+    void expectError(std::string_view text) { EXPECT_GT(allowError(text), 0u) << "no error holds: " << text; }
+
+    /// Forgives the errors logged so far that hold this text, and says how many there were.
+    size_t allowError(std::string_view text) {
+        return std::erase_if(errors.lines, [text](const std::string& line) { return line.find(text) != line.npos; });
     }
 
     ~DrivenTest() override { EXPECT_THAT(errors.lines, testing::IsEmpty()); }

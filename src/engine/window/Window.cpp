@@ -7,6 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is unloaded, whatever its globals held looks like a leak of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace spotkick {
 namespace {
 
