@@ -10,6 +10,7 @@ using namespace view;
 using shell::ShopManager;
 
 constexpr int kLeastMatches = 8;
+constexpr const char* kSpecialOfferSlot = "s_0_0";
 constexpr const char* kFreeChestSlot = "s_1_0";
 
 static Locator shopSlot(const std::string& slotId) {
@@ -19,7 +20,7 @@ static Locator shopSlot(const std::string& slotId) {
 void ShopSequence::createActions() {
     id = "ShopSequence";
     add({onScreen("buttons/shopBtn"), LowerRight, "TUTO_SEQ_SHOP_2"});
-    add({shopSlot("s_0_0"), LowerRight, "TUTO_SEQ_SHOP_3", OnTap::JustGoOn});
+    add([this] { showSpecialOffers(); });
     add([this] { showDailyOffers(); });
     add({shopSlot(kFreeChestSlot), LowerRight, "TUTO_SEQ_SHOP_5", OnTap::PressAndWait});
     addClosingLine();
@@ -30,6 +31,13 @@ bool ShopSequence::isAvailable() {
         return false;
     const model::BaseOffer* freeChest = ShopManager::findOfferInSlot(kFreeChestSlot);
     return freeChest && !freeChest->isPurchased;
+}
+
+void ShopSequence::showSpecialOffers() {
+    // A slot without an offer is hidden.
+    if (!ShopManager::findOfferInSlot(kSpecialOfferSlot))
+        return next();
+    focusOn({shopSlot(kSpecialOfferSlot), LowerRight, "TUTO_SEQ_SHOP_3", OnTap::JustGoOn});
 }
 
 void ShopSequence::showDailyOffers() {

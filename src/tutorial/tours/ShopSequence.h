@@ -11,6 +11,7 @@ public:
     bool isAvailable() override;
 
 private:
+    void showSpecialOffers();
     void showDailyOffers();
 };
 

@@ -1,0 +1,229 @@
+#include "foundation/config/UserSettings.h"
+#include "match/view/MatchScreen.h"
+#include "online/ServerConnector.h"
+#include "screens/collection/chests/ChestSlotActions.h"
+#include "shell/Tours.h"
+#include "tests/support/Scenario.h"
+
+namespace spotkick::test {
+namespace {
+
+using namespace view;
+using server::Account;
+using shell::Tours;
+
+constexpr const char* kLitArea = "spotlight/nextBtn";
+
+class TourScenario : public Scenario {
+protected:
+    TourScenario() {
+        log::onLine().connect(reader, [this](log::Level, std::string_view line) { logged += line; });
+    }
+
+    /// Starts as a player who has seen every tour but this one.
+    void startWithout(const std::string& id) {
+        startGame();
+        std::string seen = UserSettings::instance().tutorialSequences();
+        UserSettings::instance().store.set("tutorialsequences", seen.erase(seen.find(id), id.size()));
+    }
+
+    bool hasCompleted(const std::string& id) const {
+        return logged.find("sequenceFinish, id: " + id + ", isComplete: True") != logged.npos;
+    }
+
+    /// Taps wherever the spotlight is and watches any bag open, and gives the number of spotlights.
+    int followTour() {
+        int spotlights = 0;
+        const auto isBagOpening = [] { return BasePopup::getPopupByType(PopupType::Chest) != nullptr; };
+        while (Tours::isRunning() || isBagOpening()) {
+            if (!stepUntil([&] { return isShown(kLitArea) || isBagOpening() || !Tours::isRunning(); }))
+                throw std::runtime_error("the tour is stuck");
+            if (isBagOpening()) {
+                tapAt({});
+                wait(0.5f);
+            } else if (isShown(kLitArea)) {
+                waitFor("talkBubble");
+                wait(0.7f);
+                expectAClearView();
+                tapAt(waitFor("spotlight/glow").globalPosition());
+                ++spotlights;
+            }
+        }
+        settle();
+        return spotlights;
+    }
+
+    void expectAClearView() {
+        const Rect lit = waitFor("spotlight/copyHolder").child(0).globalRect();
+        const Rect window = stage().root().rect().grown(1);
+        EXPECT_TRUE(window.contains(lit.min) && window.contains(lit.max)) << textOf("speakTxt");
+        for (const char* part : {"guide/hero", "guide/talkBubble", "skipTutorialBtn"})
+            EXPECT_TRUE(waitFor(part).globalRect().intersection(lit).empty()) << part << ": " << textOf("speakTxt");
+        EXPECT_GT(waitFor("guide").scale().x, 0.7f) << textOf("speakTxt");
+    }
+
+    /// From the lobby to the moment at which the rewards have been counted.
+    void finishMatch(int lead) {
+        waitUntil([] { return MatchScreen::current() && MatchScreen::current()->match().isPlaying(); });
+        game::Match& match = MatchScreen::current()->match();
+        match.teamBScore = 1;
+        match.teamAScore = 1 + lead;
+        match.remainingTime = 0;
+        waitFor("resultPanel/leaveBtn", 40);
+        settle();
+    }
+
+    /// Claims the reward of the present level, and opens the first bag once the coach has shown how.
+    void collectRewards() {
+        if (model::DataProxy::gameState().isLevelRewardAvailable(model::ownTeam().level))
+            net::backEnd().callClaimLevelReward(model::ownTeam().level);
+        if (hasCompleted("ChestOpenSequence"))
+            ChestSlotActions::openNow("s0");
+    }
+
+    void returnHomeAfter(int matches) {
+        editPlayer([matches](Account account) { account.team().stats.matchCount = matches; });
+        openScreen(ScreenType::Main);
+    }
+
+    /// Does what makes a player meet that tour.
+    void meet(const std::string& id) {
+        if (id == "ChestOpenSequence") {
+            editPlayer([](Account account) { account.grant({.fans = account.catalogue().levels[1].fans}); });
+            tap("levelupPanel/skipBtn");
+            tap("buttons/playBtn");
+            tap("Season/startBtn");
+            finishMatch(1);
+        } else if (id == "AvatarUpgradeSequence") {
+            editPlayer([](Account account) {
+                account.item(2).level = 1;
+                account.addCards(2, 8);
+                account.addCards(5, 2);
+            });
+            returnHomeAfter(3);
+        } else if (id == "LevelRewardSequence") {
+            editPlayer([](Account account) { account.grant({.fans = account.catalogue().levels[1].fans}); });
+        } else if (id == "EnergyDrinkSequence") {
+            editPlayer([](Account account) {
+                while (account.spendEnergy()) {
+                }
+            });
+            openPopup(PopupType::NoEnergy);
+        } else if (id == "PowerupSequence") {
+            editPlayer([](Account account) {
+                account.game().unlockedFeatures.LargeGoalPost = true;
+                account.game().powerups[model::PowerupType::LargeGoalPost].amount = 2;
+            });
+            returnHomeAfter(7);
+        } else {
+            returnHomeAfter(id == "ShopSequence" ? 8 : id == "UserProfileSequence" ? 4 : 0);
+        }
+        ASSERT_TRUE(stepUntil(Tours::isRunning));
+    }
+
+private:
+    const Owner reader;
+    std::string logged;
+};
+
+struct Tour {
+    const char* id;
+    int spotlights;
+};
+
+class EveryTour : public TourScenario, public testing::WithParamInterface<std::tuple<Tour, int>> {};
+
+TEST_P(EveryTour, ReachesItsClosingLineByTapsOnTheSpotlight) {
+    const auto [tour, windowWidth] = GetParam();
+    startWithout(tour.id);
+    stage().setWindowSize({static_cast<float>(windowWidth), 720});
+    meet(tour.id);
+
+    EXPECT_EQ(followTour(), tour.spotlights);
+    EXPECT_TRUE(hasCompleted(tour.id));
+    EXPECT_FALSE(isShown("dimImg"));
+}
+
+constexpr Tour kTours[] = {{"ChestOpenSequence", 5},   {"AvatarUpgradeSequence", 5}, {"OnlinePlaySequence", 2},
+                           {"UserProfileSequence", 3}, {"ShopSequence", 4},          {"LevelRewardSequence", 3},
+                           {"EnergyDrinkSequence", 1}, {"PowerupSequence", 3}};
+
+INSTANTIATE_TEST_SUITE_P(Tours, EveryTour,
+                         testing::Combine(testing::ValuesIn(kTours), testing::Values(960, 1280, 1680)),
+                         [](const auto& info) {
+                             return std::get<Tour>(info.param).id + std::to_string(std::get<int>(info.param));
+                         });
+
+TEST_F(TourScenario, APlayerWhoSimplyPlaysOnMeetsEveryTour) {
+    forgetTours();
+    startGame();
+    const auto followToursAndCloseTheRest = [this] {
+        settle();
+        followTour();
+        if (isShown("levelupPanel"))
+            tap("levelupPanel/skipBtn");
+        BasePopup::removeAll();
+    };
+    followTour();
+    for (const int lead : {1, 1, 1, -1, 0, -1, -1, 1, -1, -1, 0}) {
+        finishMatch(lead);
+        followToursAndCloseTheRest();
+        if (BaseScreen::isCurrent(ScreenType::Match))
+            tap("resultPanel/leaveBtn");
+        followToursAndCloseTheRest();
+        collectRewards();
+        followToursAndCloseTheRest();
+        openScreen(ScreenType::Season);
+        tap("Season/startBtn");
+        if (!BasePopup::getPopupByType(PopupType::NoEnergy))
+            continue;
+        followTour();
+        tap("Season/startBtn");
+    }
+
+    for (const Tour& tour : kTours)
+        EXPECT_TRUE(hasCompleted(tour.id)) << tour.id;
+}
+
+TEST_F(TourScenario, ASkippedTourLeavesTheScreenUsableAndDoesNotComeBack) {
+    startWithout("OnlinePlaySequence");
+    meet("OnlinePlaySequence");
+    waitFor(kLitArea);
+    EXPECT_FALSE(canTouch("buttons/shopBtn"));
+    tap("skipTutorialBtn");
+    tap("yesBtn");
+
+    EXPECT_TRUE(canTouch("buttons/shopBtn"));
+    EXPECT_FALSE(hasCompleted("OnlinePlaySequence"));
+    startGame();
+    EXPECT_FALSE(Tours::isRunning());
+}
+
+TEST_F(TourScenario, AFailedRequestEndsTheTourThatWaitsForIt) {
+    startWithout("LevelRewardSequence");
+    meet("LevelRewardSequence");
+    tap(kLitArea);
+    waitFor(kLitArea);
+    server.stop();
+    tap(kLitArea);
+
+    waitUntil([] { return !Tours::isRunning(); });
+    tap("okBtn");
+    EXPECT_TRUE(canTouch("leaveBtn"));
+}
+
+TEST_F(TourScenario, AControlThatGoesAwayEndsTheTourAndItsOpenQuestion) {
+    startWithout("OnlinePlaySequence");
+    meet("OnlinePlaySequence");
+    waitFor(kLitArea);
+    tap("skipTutorialBtn");
+    openScreen(ScreenType::Team);
+    wait(1);
+
+    expectError("focus item not found!!");
+    EXPECT_FALSE(Tours::isRunning());
+    EXPECT_TRUE(canTouch("backBtn"));
+}
+
+} // namespace
+} // namespace spotkick::test
