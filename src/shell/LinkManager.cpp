@@ -85,7 +85,8 @@ void LinkManager::confirmEmail(const std::string& code) {
     net::backEnd().callLoginByEmail(code, guard([this, rewardDue](bool success) {
                                         if (!success)
                                             return;
-                                        openPopup(PopupType::Mail);
+                                        if (!BasePopup::getPopupByType(PopupType::Mail))
+                                            openPopup(PopupType::Mail);
                                         if (rewardDue)
                                             onEmailRewarded.emit(DataProxy::config().emailVerifyReward);
                                     }));

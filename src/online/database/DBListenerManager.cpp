@@ -115,7 +115,7 @@ void DBListenerManager::init(platform::LiveDatabase& liveDatabase, const std::st
     database = &liveDatabase;
     userRoot = "users/" + uid;
     listenGameState();
-    getUserDBRef("infoState").objListenByList({"emailVerified", "email"}, state().infoState);
+    getUserDBRef("infoState").objListenByList({"emailVerified", "email", "emailRewarded"}, state().infoState);
     listenSeason();
     listenShopAndMissions();
     listenInventory();

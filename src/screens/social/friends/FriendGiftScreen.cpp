@@ -88,7 +88,7 @@ void FriendGiftScreen::updateVisual() {
 void FriendGiftScreen::fixedUpdate() {
     const int resetTime =
         DataProxy::userState().friendsState.giftRewardStartTime + DataProxy::config().friendRewardResetTime;
-    timeTxt->setText(Translate("REMAINING_TIME") + ": " + inYellow(ToTimeRemainUntil(resetTime)));
+    timeTxt->setText(Translate("REMAINING_TIME") + " " + inYellow(ToTimeRemainUntil(resetTime)));
 }
 
 void FriendGiftScreen::claim() {

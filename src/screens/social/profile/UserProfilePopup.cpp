@@ -40,8 +40,13 @@ const Scene newcomerScene{"UserProfileNewcomer", [] {
 const Scene friendScene{"UserProfileFriend", [] { openCannedProfile(net::canned::kFriends[0]); }};
 const Scene strangerScene{"UserProfileStranger", [] { openCannedProfile(net::canned::kInviters[0]); }};
 const Scene botScene{"UserProfileBot", [] {
-                         const auto board = net::canned::userBoard();
-                         openProfile(*std::ranges::find_if(board, &SeasonUserRecord::isBot));
+                         SeasonUserRecord row;
+                         row.botNameIndex = 0;
+                         row.fans = 2140;
+                         row.matchCount = 20;
+                         row.win = 10;
+                         row.lost = 4;
+                         openProfile(row);
                      }};
 
 } // namespace
