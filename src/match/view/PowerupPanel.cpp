@@ -30,6 +30,8 @@ void PowerupPanel::refresh() {
         const model::PowerupType type = team.powerupInventory[index];
         const PowerupData* owned = PowerupData::GetPowerup(type);
         button.powerupData = owned ? *owned : PowerupData{.type = type};
+        // The tutorial lends one that the player does not own.
+        button.powerupData->amount = std::max(button.powerupData->amount, 1);
         button.show();
     }
 }

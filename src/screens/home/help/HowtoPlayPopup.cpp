@@ -33,9 +33,9 @@ void HowtoPlayPopup::show(PopupOptions options) {
 
     previousBtn->onClick.connect([this] { paging->changeCurrentPage(paging->currPageNumber() - 1); });
     nextBtn->onClick.connect([this] { paging->changeCurrentPage(paging->currPageNumber() + 1); });
-    tutorialBtn->onClick.connect([this] {
+    tutorialBtn->onClick.connect([] {
         net::NetClientManager::instance().playTutorialMatch();
-        remove();
+        removeAll();
     });
 }
 
