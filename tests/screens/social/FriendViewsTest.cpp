@@ -67,6 +67,16 @@ TEST_F(FriendViews, FriendsAreSortedAsAskedUntilTheNextSave) {
     EXPECT_EQ(first(), "Zed");
 }
 
+TEST_F(FriendViews, ARowOfTheSeasonBoardOpensItsPlayersCard) {
+    open("SeasonRank");
+    const Node& row = *find("list")->get<ItemList>()->getItemByIndex(0);
+    const std::string name = plainText(row.find("nameTxt")->get<Text>()->text());
+    tap(*row.find("btn"));
+    EXPECT_TRUE(textOf("UserProfile/nameTxt").ends_with(name));
+    tap("leaveBtn");
+    EXPECT_TRUE(canTouch("SeasonRank/closeBtn"));
+}
+
 TEST_F(FriendViews, AMessagesAgeIsToldInItsLargestUnit) {
     open("Inbox");
     const std::pair<int, const char*> cases[] = {{-900, "Just now"},   {299, "Just now"}, {300, "5 min ago"},
