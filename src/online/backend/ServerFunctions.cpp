@@ -51,6 +51,7 @@ std::shared_ptr<Club> readClubDetail(const Reply& reply) {
         return club;
     DBParseManager::parseClubMember(jsonMember(detail, "members"), *own);
     DBParseManager::parseClubJoinRequest(jsonMember(detail, "joinRequests"), *own);
+    own->seasonRecord = club->seasonRecord;
     return own;
 }
 

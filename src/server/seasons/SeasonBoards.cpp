@@ -1,6 +1,7 @@
 #include "server/seasons/SeasonBoards.h"
 
 #include "foundation/model/BotNames.h"
+#include "foundation/model/BotRowId.h"
 #include "foundation/text/TimeFormat.h"
 #include "server/functions/Call.h"
 
@@ -125,7 +126,7 @@ BoardRow SeasonBoards::bot(const BoardKey& key, int number) const {
     const int namesEach = std::max(1, kBotNameRange / settings().memberLimit);
 
     BoardRow row;
-    row.id = fmt::format("bot-{}", number);
+    row.id = fmt::format("{}{}", kBotIdPrefix, number);
     row.type = type;
     row.level = key.level;
     row.colm = key.colm;

@@ -15,6 +15,7 @@
 #include "screens/home/main/AutomaticPopups.h"
 #include "screens/home/missions/MissionRewards.h"
 #include "screens/home/video/WatchVideoPopup.h"
+#include "screens/social/club/OpenClub.h"
 #include "screens/social/profile/OpenProfile.h"
 #include "shell/FriendManager.h"
 #include "shell/ShopManager.h"
@@ -103,6 +104,7 @@ void MainScreen::connectButtons() {
     onTap("profileBtn", "profile", openOwnProfile);
     onTap("goldBtn", "gold", [] { openShop(ShopTab::Resources); });
     onTap("diamondBtn", "diamond", [] { openShop(ShopTab::Packs); });
+    onTap("clubBtn", "clubBtn", openOwnClub);
     onTap("playBtn", "play", [this] { playBtnHandler(); });
     onTap("avatarBtn", "avatar", [this] { avatar->playRandomAnim(); });
     adWatchBtn->onClick.connect(adWatchBtnHandler);

@@ -8,6 +8,7 @@
 #include "online/ServerConnector.h"
 #include "platform/links/ExternalLinks.h"
 #include "screens/collection/rewards/ShowReward.h"
+#include "screens/social/club/OpenClub.h"
 #include "shell/FriendManager.h"
 
 namespace spotkick::view {
@@ -61,7 +62,8 @@ void callInboxMessageAction(const BaseInboxMessage& message) {
         visitPage(link->url);
     } else if (const auto* word = dynamic_cast<const ModeratorInboxMessage*>(&message)) {
         followModerator(*word);
-    } else if (dynamic_cast<const ClubInboxMessage*>(&message)) {
+    } else if (const auto* club = dynamic_cast<const ClubInboxMessage*>(&message)) {
+        openClub(club->clubId, {.animate = true, .hideOtherPopupus = true});
         closeInbox();
     } else {
         log::error("unknow InboxMessage Type: {}", static_cast<int>(message.type));

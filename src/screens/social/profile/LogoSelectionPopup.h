@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/BasePopup.h"
-#include "screens/social/profile/LogoSelectionItem.h"
+#include "screens/social/profile/LogoList.h"
 
 namespace spotkick::view {
 
@@ -11,15 +11,10 @@ public:
     void show(PopupOptions options) override;
 
 private:
-    void createLogoList();
-    void selectLogoItem(LogoSelectionItem& item);
     void save();
 
     Child<Button> saveBtn{this, "saveBtn"};
-    Child<> logoItemSample{this, "logoItemSample"};
-    Child<> cells{this, "logoScroll/content"};
-
-    LogoSelectionItem* selectedLogo = nullptr;
+    Child<LogoList> logoList{this, "logoScroll/content"};
 };
 
 } // namespace spotkick::view

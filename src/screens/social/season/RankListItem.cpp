@@ -1,6 +1,8 @@
 #include "screens/social/season/RankListItem.h"
 
+#include "foundation/model/BotRowId.h"
 #include "foundation/model/DataProxy.h"
+#include "screens/social/club/OpenClub.h"
 #include "screens/social/profile/OpenProfile.h"
 #include "screens/social/season/Standings.h"
 
@@ -31,6 +33,8 @@ RankListItem::Entry boardEntry(const model::SeasonMemberRecord& record, int posi
     std::function<void()> onTap;
     if (const auto* user = dynamic_cast<const model::SeasonUserRecord*>(&record))
         onTap = [row = *user] { openProfile(row); };
+    else if (!record.id.starts_with(model::kBotIdPrefix))
+        onTap = [id = record.id] { openClub(id, {.animate = true, .hideOtherPopupus = true}); };
     return {.index = position,
             .name = record.shownName(),
             .points = record.points,

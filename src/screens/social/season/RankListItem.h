@@ -63,7 +63,7 @@ private:
     Child<ClubLogo> clubLogo{this, "clubLogo"};
 };
 
-/// What a row shows of a board's record. A tap opens the player's profile or the club's page.
+/// What a row shows of a board's record. A tap opens the player's profile or the club's card; a bot club has none.
 RankListItem::Entry boardEntry(const model::SeasonMemberRecord& record, int position, model::SeasonType type);
 
 } // namespace spotkick::view
