@@ -101,7 +101,7 @@ void DefenceState::actionToBall() const {
 
 void DefenceState::slide() const {
     if (!AIPlayer.disableMoving && secondsRunning() >= kSlideDelay)
-        AIPlayer.team->rival().onBallCaptureRequest(AIPlayer.slideSpot());
+        AIPlayer.tackle();
 }
 
 } // namespace spotkick::AI

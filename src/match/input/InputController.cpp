@@ -93,7 +93,7 @@ void InputController::kickBtnDown() {
     if (player.hasBall() && distance(player.position(), match->ball->position()) < kKickReach)
         shoot();
     else if (!player.disableMoving)
-        tackle();
+        selectedPlayer->tackle();
 }
 
 void InputController::shoot() const {
@@ -102,14 +102,6 @@ void InputController::shoot() const {
                                Config::clientConfig().playerMinShootPower);
     ShotPath path = calcTargets(*match->pitch, match->ball->position(), power, player.headingVec);
     player.shoot(std::move(path.spots), power, RivalIntersect::Check);
-}
-
-void InputController::tackle() const {
-    PitchSpot& spot = selectedPlayer->slideSpot();
-    if (!match->isOnline())
-        return match->getMyRival().onBallCaptureRequest(spot);
-    net::NetworkCMDManager::CmdBallCaptureRequest(spot.index);
-    selectedPlayer->fastMove(spot);
 }
 
 } // namespace spotkick::game

@@ -31,7 +31,6 @@ private:
     void driftView() const;
     void sendTarget() const;
     void shoot() const;
-    void tackle() const;
 
     Match* match = nullptr;
 };

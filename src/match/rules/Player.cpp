@@ -252,6 +252,14 @@ void Player::fastMove(PitchSpot& spot) {
     after(kSlideSeconds, [this] { isFastMoving = false; });
 }
 
+void Player::tackle() {
+    PitchSpot& spot = slideSpot();
+    if (!match().isOnline())
+        return team->rival().onBallCaptureRequest(spot);
+    NetworkCMDManager::CmdBallCaptureRequest(spot.index);
+    fastMove(spot);
+}
+
 void Player::chooseBotState() {
     attackState.stop();
     defenceState.stop();

@@ -94,6 +94,8 @@ public:
     void transportToSpot(PitchSpot& spot, float animTime = 0, float startDelay = 0);
     void lookAt(Vec2 point);
     void fastMove(PitchSpot& spot);
+    /// Slides ahead. The carrier's device judges whether that wins the ball.
+    void tackle();
     void setPassive(bool passiveVal, float waitSeconds);
     void setInvulnerable(bool val);
 
