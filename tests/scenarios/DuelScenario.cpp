@@ -183,6 +183,18 @@ TEST_F(DuelScenario, TheRematchQuestionGoesWithTheRivalWhoAskedIt) {
     EXPECT_TRUE(isShown("resultPanel"));
 }
 
+TEST_F(DuelScenario, ARematchCannotBeAcceptedWithoutEnergy) {
+    meet(Role::Host);
+    playToTheResult();
+    editPlayer([](Account account) {
+        while (account.spendEnergy()) {}
+    });
+    asRival([this] { tap("playAgainBtn"); });
+    tap("Alert/yesBtn");
+    waitFor(PopupType::NoEnergy);
+    asRival([this] { waitFor("resultPanel/rivalLeftBubble"); });
+}
+
 TEST_F(DuelScenario, ASlowLineIsShownToBothAndATerribleOneEndsTheMatch) {
     meet(Role::Host);
     waitFor(PLAYING);

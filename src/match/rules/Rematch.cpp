@@ -3,8 +3,10 @@
 #include "core/Log.h"
 #include "foundation/text/Translate.h"
 #include "foundation/ui/AlertPopup.h"
+#include "match/rules/Match.h"
 #include "online/commands/NetworkCMDManager.h"
 #include "online/rooms/NetClientManager.h"
+#include "screens/social/season/SeasonScreen.h"
 
 namespace spotkick::game {
 
@@ -22,9 +24,17 @@ void Rematch::rematchRequestReceived() {
     recordWish(rivalWishes);
     if (isRematchReqSentOrGot)
         return;
-    question = view::askQuestion(Translate("REMATCH_REQUEST"), *this, [this] { sendRematchRequest(); });
+    question = view::askQuestion(Translate("REMATCH_REQUEST"), *this, [this] { accept(); });
     question->closeBtn->setActive(false);
     question->noBtn->onClick.connect(*this, [] { net::NetworkCMDManager::CmdRematchReject(); });
+}
+
+void Rematch::accept() {
+    // The back end pays nothing for a season match begun without energy.
+    if (Match::isFriendlyMatch() || view::energyControl())
+        sendRematchRequest();
+    else
+        net::NetworkCMDManager::CmdRematchReject();
 }
 
 void Rematch::rivalLeft() {

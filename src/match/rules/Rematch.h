@@ -21,6 +21,7 @@ public:
     void rivalLeft();
 
 private:
+    void accept();
     void recordWish(bool& wish);
 
     bool userWishes = false;
