@@ -1,3 +1,4 @@
+#include "engine/scene/Stage.h"
 #include "foundation/config/Config.h"
 #include "foundation/text/Translate.h"
 #include "online/commands/Command.h"
@@ -187,7 +188,8 @@ TEST_F(DuelScenario, ARematchCannotBeAcceptedWithoutEnergy) {
     meet(Role::Host);
     playToTheResult();
     editPlayer([](Account account) {
-        while (account.spendEnergy()) {}
+        while (account.spendEnergy()) {
+        }
     });
     asRival([this] { tap("playAgainBtn"); });
     tap("Alert/yesBtn");
@@ -207,6 +209,20 @@ TEST_F(DuelScenario, ASlowLineIsShownToBothAndATerribleOneEndsTheMatch) {
     dismissAlert("DISCONNECT_SLOW_CONNECTION");
     EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Season));
     EXPECT_EQ(asRival([this] { return textOf("Alert/descTxt"); }), Translate("RIVAL_LEFT"));
+}
+
+TEST_F(DuelScenario, TimeInTheBackgroundAddsUpUntilItForfeitsTheMatch) {
+    meet(Role::Host);
+    waitFor(PLAYING);
+    for (int stay = 0; stay < 2; ++stay) {
+        EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Match));
+        stage().onPause.emit(true);
+        wait(7);
+        stage().onPause.emit(false);
+    }
+    dismissAlert("LOST_FOCUS_ALERT");
+    EXPECT_EQ(asRival([this] { return textOf("Alert/descTxt"); }), Translate("RIVAL_LEFT"));
+    EXPECT_EQ(ledger(uid()), "1 matches, 1 lost");
 }
 
 TEST_F(DuelScenario, NothingThatAHostSendsInAnyOrderBreaksTheJoiner) {
