@@ -144,6 +144,27 @@ TEST_F(MatchTest, APowerupEndsOnceAndUndoesItsChange) {
     }
 }
 
+TEST_F(MatchTest, TheClockStandsUntilBothSidesExtraTimeHasEnded) {
+    kickOff();
+    const float clock = match().remainingTime;
+    match().teamB->usePowerup(ExtraTime);
+    wait(2);
+    match().teamA->usePowerup(ExtraTime);
+    ASSERT_TRUE(stepUntil([] { return !match().teamB->currentPowerup; }, 30));
+    wait(1);
+    EXPECT_EQ(match().remainingTime, clock);
+    wait(1.5f);
+    EXPECT_LT(match().remainingTime, clock);
+}
+
+TEST_F(MatchTest, AMatchThatBeganInTheBackgroundCountsOnlyItsOwnTimeAway) {
+    wait(20);
+    ready(model::MatchType::FakeOnline);
+    wait(1);
+    stage().onPause.emit(false);
+    EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Match));
+}
+
 TEST_F(MatchTest, ARivalWhoLeavesLoses) {
     const struct {
         int mine, rivals;

@@ -11,7 +11,7 @@ bool ExtraTimePowerup::activate() {
 }
 
 void ExtraTimePowerup::deactivate() {
-    match().timeStopped = false;
+    match().timeStopped = team->rival().isUsing(model::PowerupType::ExtraTime);
 }
 
 } // namespace spotkick::game

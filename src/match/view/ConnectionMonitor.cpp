@@ -48,6 +48,8 @@ void ConnectionMonitor::start() {
             takeReading(netClient.getRoundTripTime());
     });
     spotkick::every(*this, kReports, [this] { AnalyticsManager::RelayAverageRtt(match().averageRtt); });
+    // A rematch can begin while the window is minimised.
+    _lostFocusStartTime = stage().realTime();
     stage().onPause.connect(*this, &ConnectionMonitor::onPause);
 }
 
