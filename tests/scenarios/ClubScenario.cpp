@@ -175,10 +175,11 @@ TEST_F(ClubScenario, ARequestToAPrivateClubIsWithdrawnSentAgainAndAccepted) {
     EXPECT_FALSE(isShown("cancelJoinBtn") || isShown("createClubBtn"));
 
     otherCalls("kickfromclub", club);
-    EXPECT_FALSE(isShown("feedsTab"));
+    EXPECT_FALSE(BasePopup::getPopupByType(PopupType::ClubDetail));
+    EXPECT_TRUE(canTouch("createClubBtn"));
 }
 
-TEST_F(ClubScenario, ALinkLeadsIntoTheClubOfWhoeverSharedIt) {
+TEST_F(ClubScenario, ALinkLeadsIntoAClubWhoseMembersCanBeVisitedAndChallenged) {
     const std::string club = otherFounds("0");
     DataProxy::gameState().clubId = club;
     const std::string link = shell::LinkManager::createInviteClubLink();
@@ -188,6 +189,15 @@ TEST_F(ClubScenario, ALinkLeadsIntoTheClubOfWhoeverSharedIt) {
     tapAndSettle("Alert/okBtn");
     tapAndSettle("buttons/clubBtn");
     EXPECT_EQ(textOf("clubNameTxt"), "[RK] Red Kites");
+
+    tapOtherMember();
+    tapAndSettle("ClubMember/profileBtn");
+    tap("UserProfile/leaveBtn");
+    tapOtherMember();
+    tap("ClubMember/challengeBtn");
+    waitFor(ScreenType::Match);
+    EXPECT_TRUE(BasePopup::popups().empty());
+    EXPECT_NE(other().state("inboxState/messages").dump().find("rn" + uid()), std::string::npos);
 }
 
 TEST_F(ClubScenario, ALockedFeatureOrAnEmptyPurseSendsNothing) {

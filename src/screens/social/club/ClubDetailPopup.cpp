@@ -61,11 +61,18 @@ void ClubDetailPopup::onClubDataReceive(bool success, std::shared_ptr<Club> club
         if (isOwnClub(_club->info.id))
             updateVisual();
     });
-    // Being let in, promoted or removed changes the player's own state.
-    DataProxy::instance().onGameStateSaved.connect(*this, [this] {
-        if (roleIn(*_club) != shownRole)
-            updateVisual();
-    });
+    DataProxy::instance().onGameStateSaved.connect(*this, &ClubDetailPopup::followOwnRole);
+}
+
+void ClubDetailPopup::followOwnRole() {
+    const auto role = roleIn(*_club);
+    if (role == shownRole)
+        return;
+    // The live data of a player who has been kicked out has stopped, so the card would go on listing them.
+    if (role)
+        updateVisual();
+    else
+        remove();
 }
 
 void ClubDetailPopup::init() {

@@ -22,6 +22,7 @@ private:
     void onClubDataReceive(bool success, std::shared_ptr<model::Club> club);
     void init();
     void followOwnClub();
+    void followOwnRole();
     void updateVisual();
     void showControls();
     void showCard();

@@ -39,6 +39,16 @@ void openEmptyTab(const char* tab) {
     });
 }
 
+void openWithLongestTexts() {
+    onOwnCard([](Node&) {
+        model::Club& club = *DataProxy::club();
+        club.info.tag = "WWWWW";
+        club.info.name = club.members[model::ownTeam().userId].name = "<b>WOW</b> Ωμέγα WWWWWWW";
+        club.info.slogan = std::string(80, 'W');
+        DataProxy::instance().onClubStateSaved.emit();
+    });
+}
+
 void openStrangeCard() {
     leaveClub();
     openClub(net::canned::club(kStrangeClub).info.id);
@@ -84,6 +94,7 @@ const Scene scenes[] = {
     {"ClubDetailNoFeed", [] { openEmptyTab("feedsTab"); }, kCardSettleSeconds},
     {"ClubDetailRequests", [] { openTab("requestsTab"); }, kCardSettleSeconds},
     {"ClubDetailNoRequests", [] { openEmptyTab("requestsTab"); }, kCardSettleSeconds},
+    {"ClubDetailLongTexts", openWithLongestTexts, kCardSettleSeconds},
     {"ClubDetailVisitor", openStrangeCard},
     {"ClubDetailAction", openActionMenu, kCardSettleSeconds},
     {"ClubMember", openMemberMenu, kCardSettleSeconds},
