@@ -1,6 +1,7 @@
 #include "foundation/config/UserSettings.h"
 #include "foundation/text/TimeFormat.h"
 #include "foundation/text/Translate.h"
+#include "screens/collection/chests/ChestSlotDetailPopup.h"
 #include "screens/home/levels/LevelupPanel.h"
 #include "screens/home/missions/MissionRewards.h"
 #include "screens/home/video/WatchVideoPopup.h"
@@ -175,6 +176,18 @@ TEST_F(HomeScenario, AnEnergyVideoPaysOnlyWhenWatchedToTheEndAndThenStartsAMatch
     watchToTheEnd();
     EXPECT_GT(UserGameState::getEnergyAmount(), 0);
     EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Match));
+}
+
+TEST_F(HomeScenario, AMatchStartedByAnEnergyVideoIsNotCoveredByTheChestDialog) {
+    winAMatch();
+    tap("levelupPanel/skipBtn");
+    editPlayer([](Account account) { account.game().energyFillStartTime = account.call().now(); });
+    openChestSlot({});
+    tap("slotsFullPanel/playBtn");
+    tap("watchBtn");
+    watchToTheEnd();
+    EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Match));
+    EXPECT_TRUE(BasePopup::popups().empty());
 }
 
 TEST_F(HomeScenario, VideosWinAChestDoubleAMatchsGoldAndCutAChestsTimer) {

@@ -72,9 +72,11 @@ void WatchVideoPopup::HandleRewardBasedVideoClosed() {
 }
 
 void WatchVideoPopup::onBuyComplete(bool success, const BaseOffer& offer) {
-    if (success && offer.type == OfferType::Energy)
-        net::NetClientManager::instance().setupMatch(net::NetClientManager::MatchAccess::Public);
-    remove();
+    if (!success || offer.type != OfferType::Energy)
+        return remove();
+    net::NetClientManager::instance().setupMatch(net::NetClientManager::MatchAccess::Public);
+    // The dialog from which the player tried to play may still be open, and would cover the match.
+    removeAll();
 }
 
 void watchVideo(VideoRewardType type, platform::Form params) {
