@@ -64,6 +64,18 @@ TEST_F(SeasonScenario, TheChampionClaimsThePrizeOnceAndGoesUp) {
     EXPECT_EQ(textOf("seasonNameTxt"), "SEASON 9");
 }
 
+TEST_F(SeasonScenario, TheRankingButtonStaysAwayOnceItsBoardWasEmpty) {
+    climbToTheTop();
+    EXPECT_TRUE(isShown("userRankPanel/rankingBtn"));
+
+    auto& board = DataProxy::userState().seasonState.userSeason.memberRecords_ClientOnly;
+    const auto rows = std::exchange(board, {});
+    DataProxy::instance().onGameStateSaved.emit();
+    board = rows;
+    DataProxy::instance().onGameStateSaved.emit();
+    EXPECT_FALSE(isShown("userRankPanel/rankingBtn"));
+}
+
 TEST_F(SeasonScenario, AClubThatWinsItsBoardPaysItsMemberAndGoesUp) {
     withAccount(other().uid(), [](Account account) {
         account.game().unlockedFeatures.ClubCreate = true;

@@ -33,7 +33,8 @@ void SeasonUserRankPanel::updateVisual() {
     arrow->setPicture(arrowOf(settings.resultAt(position)));
 
     const bool timeLeft = settings.getEndTime(season.state_ClientOnly.startMonthlyDate) > DataProxy::timeInSeconds();
-    rankingBtn->setActive(timeLeft && position >= 0 && !season.memberRecords_ClientOnly.empty());
+    if (!timeLeft || position < 0 || season.memberRecords_ClientOnly.empty())
+        rankingBtn->setActive(false);
     fixedUpdate();
 }
 
