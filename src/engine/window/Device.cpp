@@ -35,14 +35,4 @@ std::optional<float> dpi() {
     return (horizontal + vertical) / 2;
 }
 
-std::string systemLanguage() {
-    constexpr std::pair<std::string_view, const char*> kNames[] = {
-        {"en", "English"}, {"es", "Spanish"}, {"tr", "Turkish"}, {"pt", "Portuguese"}};
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-    for (const auto& [code, name] : kNames)
-        if (locales && locales->language && locales->language == code)
-            return name;
-    return "Unknown";
-}
-
 } // namespace spotkick::device

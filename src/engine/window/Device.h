@@ -13,7 +13,5 @@ void setClipboardText(const std::string& text);
 /// The mean of the display's horizontal and vertical dots per inch, if it tells.
 std::optional<float> dpi();
 
-/// The user's preferred language by its English name, such as "Turkish".
-std::string systemLanguage();
 
 } // namespace spotkick::device
