@@ -11,7 +11,7 @@ using namespace view;
 
 constexpr int kWarmUpMatches = 5;
 constexpr int kMatches = 50;
-constexpr int kStepsPerPicture = 240;
+constexpr int kStepsPerPicture = 600;
 constexpr int kRestSeconds = 3600;
 
 /// A long sitting in one window: matches against the real server, with a walk through the menus after each.

@@ -16,7 +16,8 @@ using server::Account;
 constexpr int kActionsInARound = 250;
 constexpr int kMostActionsToGetHome = 3000;
 constexpr std::string_view kWaysOut[] = {"closeBtn", "leaveBtn", "okBtn", "skipBtn", "continueBtn", "yesBtn"};
-constexpr const char* kWords[] = {"Rovers", "FC", "a@b.example", "<b>x</color>", "İıŞğ", "⚽🙂", "'; --", "%s{0}", " "};
+constexpr const char* kWords[] = {"Rovers", "FC", "a@b.example", "<b>x</color>", "İıŞğ", "⚽🙂", "'; --",
+                                  "%s{0}",  " "};
 constexpr Key kKeys[] = {Key::Space, Key::Shift, Key::One, Key::Two, Key::Backspace, Key::Enter, Key::Left, Key::Up};
 
 int fromEnvironment(const char* name, int otherwise) {

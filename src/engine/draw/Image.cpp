@@ -88,16 +88,18 @@ void Image::paintSliced(Painter& painter, Rect area) const {
     const Vec2 wanted = border.total() * sliceScale;
     const float shrink = wanted.y > area.size().y ? area.size().y / wanted.y : 1;
     const Vec2 scale = Vec2{std::min(shrink, area.size().x / std::max(wanted.x, 1.0f)), shrink} * sliceScale;
-    const Vec2 texel{1 / shown->size.x, 1 / shown->size.y};
     const Vec2 corners[] = {area.min, area.min + border.lowerLeft() * scale, area.max - border.upperRight() * scale,
                             area.max};
-    const Vec2 uvs[] = {{0, 0}, border.lowerLeft() * texel, Vec2{1, 1} - border.upperRight() * texel, {1, 1}};
+    const Rect middle = middleOf(*shown);
+    const Vec2 uvs[] = {{0, 0}, middle.min, middle.max, {1, 1}};
 
     painter.use(shown, scale.y);
+    painter.frameMiddle({corners[1], corners[2]}, middle, color);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            painter.quad({{corners[x].x, corners[y].y}, {corners[x + 1].x, corners[y + 1].y}},
-                         {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color);
+            if (x != 1 || y != 1)
+                painter.quad({{corners[x].x, corners[y].y}, {corners[x + 1].x, corners[y + 1].y}},
+                             {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color);
 }
 
 void Image::paintSphere(Painter& painter, const Rect& area, const Rect& uv) const {

@@ -8,6 +8,8 @@
 namespace spotkick {
 namespace {
 
+constexpr float kLargeAreaPixels = 128 * 128;
+
 uint8_t toByte(float channel) {
     return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
@@ -112,6 +114,16 @@ void Painter::quad(const Rect& area, const Rect& uv, Color color, const Transfor
     triangles(corners, kOrder);
 }
 
+void Painter::frameMiddle(const Rect& area, const Rect& uv, Color color) {
+    const Vec2 pixels = area.size() * pixelsPerUnit();
+    const bool worthACall = batchTexture->opaqueMiddle && pixels.x * pixels.y > kLargeAreaPixels;
+    if (worthACall)
+        flush();
+    quad(area, uv, color);
+    if (worthACall)
+        flush(batchTexture->opaqueMiddle);
+}
+
 void Painter::sprite(const PictureRef& picture, const Transform& placement, Color color) {
     const Rect area = Rect::around({}, picture->size);
     if (color.a <= 0 || !sees(placement.bounds(area)))
@@ -137,11 +149,11 @@ void Painter::triangles(std::span<const Vertex> corners, std::span<const int> or
     }
 }
 
-void Painter::flush() {
+void Painter::flush(bool texelsAreOpaque) {
     if (!indices.empty()) {
-        SDL_Texture* texture = batchTexture->handle();
-        const bool blended = batchTranslucent || !batchTexture->opaque;
-        SDL_SetTextureBlendMode(texture, blended ? premultipliedBlend() : SDL_BLENDMODE_NONE);
+        const SDL_BlendMode blend = batchTranslucent || !texelsAreOpaque ? premultipliedBlend() : SDL_BLENDMODE_NONE;
+        SDL_Texture* texture = batchTexture == &white ? nullptr : batchTexture->handle();
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
         constexpr int kStride = sizeof(PixelVertex);
         const PixelVertex& first = vertices.front();
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,

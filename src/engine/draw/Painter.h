@@ -18,8 +18,6 @@ struct Vertex {
     Color color;
 };
 
-constexpr Rect kWholePicture{{0, 0}, {1, 1}};
-
 /// Draws the scene tree, gathering the triangles that share a texture into one call.
 class Painter {
 public:
@@ -35,6 +33,8 @@ public:
     void use(const PictureRef& picture, float unitsPerTexel = 1, PictureVariant variant = PictureVariant::Plain);
     void use(const Texture& texture);
     void quad(const Rect& area, const Rect& uv, Color color, const Transform& placement = {});
+    /// As `quad`. A large and opaque one gets a call of its own, without blending, so that what it hides costs nothing.
+    void frameMiddle(const Rect& area, const Rect& uv, Color color);
     void triangles(std::span<const Vertex> corners, std::span<const int> order);
     /// A whole picture at its own size, centred on the origin of `placement`.
     void sprite(const PictureRef& picture, const Transform& placement, Color color = {});
@@ -59,7 +59,8 @@ private:
 
     void drawNode(const Node& node);
     void setClip(const Rect& pixels);
-    void flush();
+    void flush() { flush(batchTexture && batchTexture->opaque); }
+    void flush(bool texelsAreOpaque);
 
     SDL_Renderer* renderer;
     TextureCache textures;

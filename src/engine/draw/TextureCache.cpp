@@ -2,12 +2,15 @@
 
 #include "core/Log.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace spotkick {
 namespace {
 
 constexpr size_t kBudgetBytes = 96 << 20;
+constexpr int kOwnPagesBytes = 256 << 10;
 constexpr size_t kMostLevels = 4;
 constexpr int kSmallestSide = 16;
 
@@ -46,6 +49,11 @@ Bitmap twoByTwo(const Bitmap& tile) {
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
+    // Left to itself the allocator moves pictures onto the heap, where the holes that they leave are never given back.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+}
+
 const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
     auto [slot, isNew] = entries.try_emplace({picture.get(), variant});
     Entry& entry = slot->second;
@@ -74,7 +82,7 @@ TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant
         bitmap = twoByTwo(bitmap);
 
     for (;; bitmap = halved(bitmap)) {
-        entry.levels.emplace_back(renderer, bitmap);
+        entry.levels.emplace_back(renderer, bitmap, middleOf(*picture));
         entry.bytes += bitmap.bytes.size();
         if (entry.levels.size() == kMostLevels || std::min(bitmap.width, bitmap.height) < kSmallestSide ||
             bitmap.bytes.size() > kLargestHalvedBytes)

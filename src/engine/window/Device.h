@@ -13,5 +13,4 @@ void setClipboardText(const std::string& text);
 /// The mean of the display's horizontal and vertical dots per inch, if it tells.
 std::optional<float> dpi();
 
-
 } // namespace spotkick::device
