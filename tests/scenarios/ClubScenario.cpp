@@ -1,5 +1,6 @@
 #include "foundation/text/Translate.h"
 #include "foundation/widgets/ItemList.h"
+#include "online/ServerConnector.h"
 #include "platform/links/ExternalLinks.h"
 #include "server/matches/MatchSettlement.h"
 #include "shell/LinkManager.h"
@@ -177,6 +178,24 @@ TEST_F(ClubScenario, ARequestToAPrivateClubIsWithdrawnSentAgainAndAccepted) {
     otherCalls("kickfromclub", club);
     EXPECT_FALSE(BasePopup::getPopupByType(PopupType::ClubDetail));
     EXPECT_TRUE(canTouch("createClubBtn"));
+}
+
+TEST_F(ClubScenario, WordOfBeingAcceptedLeadsFromTheInboxToTheClub) {
+    const std::string club = otherFounds("1");
+    net::backEnd().callJoinClub(club, {});
+    settle();
+    // Messages are listed newest first, and the welcome gift is there already.
+    passTime(1);
+    otherCalls("joinclubaccept", club);
+
+    tapAndSettle("inboxBtn");
+    wait(1);
+    tap(*rowsOf("msgList").at(0)->find("actionBtn"));
+    waitFor("feedsTab");
+    EXPECT_EQ(textOf("clubNameTxt"), "[RK] Red Kites");
+
+    tap("ClubDetail/closeBtn");
+    EXPECT_TRUE(BasePopup::popups().empty());
 }
 
 TEST_F(ClubScenario, ALinkLeadsIntoAClubWhoseMembersCanBeVisitedAndChallenged) {
