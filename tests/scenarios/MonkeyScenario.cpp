@@ -2,7 +2,8 @@
 #include "engine/controls/TextInput.h"
 #include "engine/controls/Toggle.h"
 #include "foundation/text/TextFormat.h"
-#include "online/ServerConnector.h"
+#include "match/rules/Match.h"
+#include "online/rooms/NetClientManager.h"
 #include "tests/support/Scenario.h"
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ protected:
         const float kind = random.value();
         const std::vector<Node*> controls = kind < 0.7f ? controlsInReach() : std::vector<Node*>();
         if (!controls.empty())
-            tap(*random.pick(controls));
+            use(*random.pick(controls));
         else if (kind < 0.8f)
             tapAt(anyPlace());
         else if (kind < 0.9f)
@@ -42,6 +43,21 @@ protected:
         else
             press(random.pick(kKeys));
         wait(random.chance(0.5f) ? 0 : random.range(0.0f, 0.4f));
+    }
+
+    /// Left to chance, it would hardly ever stay in a match until the result.
+    void actThroughAMatch() {
+        net::NetClientManager::instance().setupMatch(net::NetClientManager::MatchAccess::Public);
+        waitUntil([] { return !isShown("lobbyPanel"); });
+        if (!isShown("hud"))
+            return; // The relay has not come back from an outage yet.
+        game::Match::getCurrMatch()->teamAScore = random.range(0, 8);
+        game::Match::getCurrMatch()->remainingTime = 10;
+        keepsPlaying = true;
+        while (isShown("hud"))
+            act();
+        keepsPlaying = false;
+        wait(8);
     }
 
     /// Requests fail for a while, and what they log is on purpose.
@@ -77,9 +93,18 @@ protected:
     Random random{static_cast<unsigned>(fromEnvironment("MONKEY_SEED", 1))};
 
 private:
-    static std::vector<Node*> controlsInReach() {
+    void use(const Node& control) {
+        const bool takesText = control.get<TextInput>();
+        tap(control);
+        if (takesText)
+            type(random.pick(kWords));
+    }
+
+    std::vector<Node*> controlsInReach() const {
         std::vector<Node*> controls;
         collectControls(stage().root(), controls);
+        if (keepsPlaying)
+            std::erase_if(controls, [](const Node* node) { return node->name == "leaveBtn"; });
         return controls;
     }
 
@@ -93,6 +118,8 @@ private:
     }
 
     Vec2 anyPlace() { return Vec2{random.range(-0.5f, 0.5f), random.range(-0.5f, 0.5f)} * kDesignSize; }
+
+    bool keepsPlaying = false;
 };
 
 TEST_F(Monkey, BreaksNothingAlwaysFindsItsWayHomeAndEndsWithTheServersBalances) {
@@ -103,6 +130,8 @@ TEST_F(Monkey, BreaksNothingAlwaysFindsItsWayHomeAndEndsWithTheServersBalances) 
             account.game().diamonds += 200;
             account.team().fans += 100;
         });
+        if (round % 3 == 2)
+            actThroughAMatch();
         for (int action = 0; action < kActionsInARound; ++action)
             act();
         if (round % 4 == 1)
