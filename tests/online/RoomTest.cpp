@@ -172,6 +172,22 @@ TEST_F(Room, ARematchMovesOnToTheNextRoomAndAFailureLeadsBackToTheMenus) {
     EXPECT_NE(client().getClientState(), platform::RelayState::Disconnected);
 }
 
+TEST_F(Room, TrafficIsCountedFromTheSetupOfEachMatch) {
+    Config::instance().showTrafficStats = true;
+    showMatch();
+    enterRoom();
+    rivalEntersRoom();
+    rivalSends({command::Shoot{.spotIndices = std::vector<int>(2000)}});
+    client().leaveRoom(/*becomeInactive=*/false);
+    waitUntil([] { return client().getClientState() == platform::RelayState::ConnectedToMasterServer; });
+    const unsigned afterFirstMatch = client().relay().traffic().receivedBytes;
+
+    setUp(NetClientManager::MatchAccess::Public);
+    waitUntil([] { return client().isInRoomOfCurrentMatch(); });
+
+    EXPECT_LT(client().relay().traffic().receivedBytes, afterFirstMatch);
+}
+
 TEST_F(Room, BeginnersAndPlayersOnABadRunMeetBotsWhichGetEasier) {
     const struct {
         int wins;

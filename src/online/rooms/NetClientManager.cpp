@@ -108,6 +108,8 @@ void NetClientManager::startOrganizer(Callback callback) {
     if (!BaseScreen::isCurrent(ScreenType::Match))
         return;
     log::info("NetClientManager startOrganizer started");
+    if (client && Config::instance().showTrafficStats)
+        client->resetTraffic();
     const auto onResult = [this, callback](bool connected) {
         if (!connected)
             openScreen(ScreenType::Main);

@@ -143,6 +143,11 @@ RelayTraffic RelayClient::traffic() const {
     return {socket.totalSentPackets, socket.totalSentData, socket.totalReceivedPackets, socket.totalReceivedData};
 }
 
+void RelayClient::resetTraffic() {
+    if (connection)
+        connection->resetTraffic();
+}
+
 void RelayClient::handle(RelayStatus status) {
     report(status);
     if (status == RelayStatus::Connect) {

@@ -31,7 +31,7 @@ struct RelayRegion {
     std::optional<int> ping{};
 };
 
-/// What has crossed the present connection, ENet's own datagrams included.
+/// What has crossed the present connection since the last reset, ENet's own datagrams included.
 struct RelayTraffic {
     unsigned sentDatagrams = 0, sentBytes = 0, receivedDatagrams = 0, receivedBytes = 0;
 };
@@ -97,6 +97,7 @@ public:
     /// The relay's clock in ms. It starts anywhere and wraps round.
     int serverTime() const;
     RelayTraffic traffic() const;
+    void resetTraffic();
 
     /// With the old state and the new.
     Signal<RelayState, RelayState> onStateChanged;

@@ -60,6 +60,10 @@ std::optional<RelayConnection::Arrival> RelayConnection::receive() {
     }
 }
 
+void RelayConnection::resetTraffic() {
+    host->totalSentPackets = host->totalSentData = host->totalReceivedPackets = host->totalReceivedData = 0;
+}
+
 RelayStatus RelayConnection::statusOfDisconnect(enet_uint32 reason) const {
     switch (static_cast<RelayRefusal>(reason)) {
     case RelayRefusal::BadToken: return RelayStatus::SecurityExceptionOnConnect;

@@ -25,6 +25,7 @@ public:
 
     int roundTripTime() const { return static_cast<int>(peer.roundTripTime); }
     const ENetHost& socket() const { return *host; }
+    void resetTraffic();
 
 private:
     RelayStatus statusOfDisconnect(enet_uint32 reason) const;
