@@ -50,6 +50,10 @@ void TutorialGuide::hideBubble() {
     talkBubble->setActive(false);
 }
 
+bool TutorialGuide::covers(Vec2 point) const {
+    return hero->node().globalRect().contains(point) || talkBubble->globalRect().contains(point);
+}
+
 void TutorialGuide::keepClearOf(const Rect& area) {
     const Rect bubble = Rect::around(talkBubble->position(), talkBubble->size());
     const Rect extent = hero->node().rect().including(bubble.min).including(bubble.max);

@@ -20,6 +20,8 @@ public:
     void showOutroAnim();
     /// Steps out of a part of the stage by the shortest way, and shrinks where the room beside it is too small.
     void keepClearOf(const Rect& area);
+    /// Whether he or his bubble hides a point of the stage.
+    bool covers(Vec2 point) const;
 
 private:
     void moveTo(GuideLocation guideLocation);

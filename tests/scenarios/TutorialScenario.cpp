@@ -112,6 +112,24 @@ TEST_F(TutorialScenario, AMissedShotComesBackToThePlayerWhoIsHeldStill) {
     begin(Lesson::ScoreFree);
 }
 
+TEST_F(TutorialScenario, TheCoachTurnsSeeThroughWhileThePlayerIsBehindHim) {
+    firstRun();
+    begin(Lesson::Joystick);
+    const Vec2 stick = waitFor("joystick").globalPosition();
+    drag(stick, stick + Vec2{0, 100});
+    begin(Lesson::Move);
+    const Node& coach = waitFor("tutorialGuide");
+    EXPECT_EQ(coach.opacity, 1);
+
+    stage().input().press(kThumb, stick);
+    stage().input().move(kThumb, stick + (coach.globalPosition() - me().node().globalPosition()).normalized() * 100);
+    EXPECT_TRUE(stepUntil([&] { return coach.opacity < 0.5f; }));
+    stage().input().release(kThumb);
+
+    runTo(*runningStep()->indicator);
+    EXPECT_EQ(coach.opacity, 1);
+}
+
 TEST_F(TutorialScenario, WhoeverSkipsItIsNotBroughtBack) {
     firstRun();
     tap("hud/leaveBtn");

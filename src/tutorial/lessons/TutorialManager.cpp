@@ -27,6 +27,9 @@ constexpr float kFarewellSeconds = 3.5f;
 constexpr float kOutroSeconds = 1;
 /// Of the slowest pace that a player can have.
 constexpr float kBotPace = 0.5f;
+/// The coach stands on the pitch, and turns see-through while the play is behind him.
+constexpr float kSeeThroughOpacity = 0.35f;
+constexpr float kOpacityPerSecond = 4;
 
 const Scene scene{"Tutorial", [] { net::NetClientManager::instance().playTutorialMatch(); }, kWelcomeSeconds + 1.2f};
 
@@ -43,6 +46,18 @@ void TutorialManager::start() {
     tutorialGuide->showIntroAnim();
     tutorialGuide->show(GuideLocation::Unchanged, "TUTO_WELCOME", kWelcomeDelay);
     after(kWelcomeSeconds, [this] { startFirstStep(); });
+}
+
+void TutorialManager::update(float dt) {
+    float& opacity = tutorialGuide->node().opacity;
+    const float change = (isCoachInTheWay() ? -dt : dt) * kOpacityPerSecond;
+    opacity = std::clamp(opacity + change, kSeeThroughOpacity, 1.0f);
+}
+
+bool TutorialManager::isCoachInTheWay() const {
+    game::Match& match = MatchScreen::of(*this).match();
+    return runningStep() && (tutorialGuide->covers(match.getMyTeam().player().node().globalPosition()) ||
+                             tutorialGuide->covers(match.ball->node().globalPosition()));
 }
 
 void TutorialManager::clearThePitch() const {

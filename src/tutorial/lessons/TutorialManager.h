@@ -23,6 +23,8 @@ public:
 
 private:
     void start() override;
+    void update(float dt) override;
+    bool isCoachInTheWay() const;
     void clearThePitch() const;
     static void tame(game::Team& bot);
     void startFirstStep();
