@@ -13,6 +13,7 @@ using server::Account;
 using shell::Tours;
 
 constexpr const char* kLitArea = "spotlight/nextBtn";
+constexpr float kFingertip = 60;
 
 class TourScenario : public Scenario {
 protected:
@@ -55,6 +56,8 @@ protected:
 
     void expectAClearView() {
         const Rect lit = waitFor("spotlight/copyHolder").child(0).globalRect();
+        const Vec2 tappable = waitFor(kLitArea).globalRect().size();
+        EXPECT_GT(std::min(tappable.x, tappable.y), kFingertip) << textOf("speakTxt");
         const Rect window = stage().root().rect().grown(1);
         EXPECT_TRUE(window.contains(lit.min) && window.contains(lit.max)) << textOf("speakTxt");
         for (const char* part : {"guide/hero", "guide/talkBubble", "skipTutorialBtn"})

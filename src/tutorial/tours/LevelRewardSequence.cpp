@@ -44,7 +44,7 @@ void LevelRewardSequence::showRewardItem() {
         road()->scroll->setNormalizedPosition(0);
         road()->allItems[kFirstRewardLevel]->show(LevelProgressListItem::Redraw::Always);
     }
-    focusOn({.control = firstReward,
+    focusOn({.control = childOf(firstReward, "card"),
              .guideLocation = UpperRight,
              .speakKey = "TUTO_SEQ_LEVEL_REWARD_1",
              .onTap = OnTap::PressAndWait,
