@@ -1,4 +1,5 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/ui/NotifBar.h"
 #include "match/ai/BotTeamFactory.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -81,6 +82,10 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     tap("powerup0Btn");
     playThrough(Lesson::Match);
     begin(Lesson::Boost);
+    showNotice("Score 5 goals");
+    wait(1);
+    for (const char* control : {"joystick", "boostBtn"})
+        EXPECT_TRUE(waitFor("notifBar").globalRect().intersection(waitFor(control).globalRect()).empty()) << control;
     tap("boostBtn");
     playThrough(Lesson::TutorialEnd);
 

@@ -9,6 +9,9 @@ namespace spotkick::view {
 namespace {
 
 constexpr Vec2 kSlide{0, 160};
+constexpr Vec2 kMenuSize{1240, 140};
+/// Fits between the stick and the boost button.
+constexpr Vec2 kMatchSize{860, 140};
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kInboxSeconds = 5;
 /// Older messages were not sent while the player was here, and raise no banner.
@@ -63,6 +66,7 @@ void NotifBar::show() {
     que.pop_front();
     _isBusy = true;
 
+    node().setSize(BaseScreen::isCurrent(ScreenType::Match) ? kMatchSize : kMenuSize);
     txt->setText(item.str);
     actionBtn->onClick.clear();
     actionBtn->setActive(item.actionCallback != nullptr);
