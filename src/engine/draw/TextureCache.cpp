@@ -2,15 +2,12 @@
 
 #include "core/Log.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 namespace spotkick {
 namespace {
 
 constexpr size_t kBudgetBytes = 96 << 20;
-constexpr int kOwnPagesBytes = 256 << 10;
 constexpr size_t kMostLevels = 4;
 constexpr int kSmallestSide = 16;
 
@@ -48,11 +45,6 @@ Bitmap twoByTwo(const Bitmap& tile) {
 }
 
 } // namespace
-
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer) {
-    // Left to itself the allocator moves pictures onto the heap, where the holes that they leave are never given back.
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
-}
 
 const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
     auto [slot, isNew] = entries.try_emplace({picture.get(), variant});

@@ -12,7 +12,7 @@ enum class PictureVariant { Plain, Grey, Tiled };
 /// Keeps the pictures that are being drawn on the graphics card, each with smaller levels for drawing it small.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
     /// The level that suits `pixelsPerTexel`; none for a picture that cannot be read.
     const Texture* get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel);
