@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace spotkick {
@@ -89,6 +91,7 @@ void TextureCache::trim() {
             break;
         totalBytes -= oldest->second.bytes;
         entries.erase(oldest);
+        malloc_trim(0); // Or the hole that a picture leaves in the heap stays resident.
     }
     ++frame;
 }
