@@ -33,6 +33,7 @@ TEST_F(AIEditor, PausesTheMatchAndChangesTheBotAtOnce) {
     EXPECT_NE(exportLevel(match().getMyRival().aiSettings()), untuned);
 
     tap("aiLevelInput");
+    press(Key::D); // It steers in play, and must not take the caret away here.
     press(Key::End);
     press(Key::Backspace);
     type("5");

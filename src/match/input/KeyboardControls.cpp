@@ -82,8 +82,13 @@ void KeyboardControls::steer(float dt) {
     if (wanted == Vec2{} || !joystick->running() || view::BasePopup::getLastPopup())
         return releaseStick();
     const Node& base = joystick->node();
-    if (!stickOffset)
+    if (!stickOffset) {
+        // The finger must not come down on something that covers the stick.
+        const Node* hit = stage().input().hitTest(base.globalPosition());
+        if (hit && !hit->isWithin(node()))
+            return;
         stage().input().press(kStickFinger, base.globalPosition());
+    }
     stickOffset = moveTowards(stickOffset.value_or(wanted), wanted, kFingerSpeed * dt);
     stage().input().move(kStickFinger, base.toGlobal(*stickOffset));
 }
