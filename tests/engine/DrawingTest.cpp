@@ -72,5 +72,39 @@ TEST_F(UnchangedScene, IsDrawnAgainWithoutRasterisingOrAllocating) {
     EXPECT_GT(glyphs, 0);
 }
 
+using HiddenParts = SceneTest;
+
+/// The largest difference of any channel of any pixel.
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (size_t at = 0; at < a.bytes.size(); ++at)
+        largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
+    return largest;
+}
+
+TEST_F(HiddenParts, AreLeftOutWithoutChangingThePicture) {
+    // A small dialog, a large one with a clipped list and a menu over it, and a screen with no dim; with the least that
+    // each saves, in windows full of pixels.
+    const struct {
+        const char* view;
+        float saved;
+    } cases[] = {{"Alert", 1}, {"ClubDetailAction", 3}, {"Shop", 0.2f}};
+    for (const auto& [view, saved] : cases) {
+        open("Main");
+        Scene::named(view)->open();
+        wait(Scene::named(view)->settleSeconds);
+        Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
+        DrawList& list = window.painter().drawList();
+        window.draw();
+        const Bitmap cheaply = window.capture();
+        const DrawList::Cost cost = list.lastCost();
+        list.skipsHidden = false;
+        const Bitmap wholly = window.capture();
+
+        EXPECT_LE(largestDifference(cheaply, wholly), 4) << view;
+        EXPECT_LT(cost.blended + cost.opaque + saved, list.lastCost().blended + list.lastCost().opaque) << view;
+    }
+}
+
 } // namespace
 } // namespace spotkick::test

@@ -9,6 +9,7 @@ namespace spotkick {
 namespace {
 
 constexpr float kLargeAreaPixels = 128 * 128;
+constexpr float kUpright = 1e-4f;
 
 uint8_t toByte(float channel) {
     return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
@@ -21,13 +22,6 @@ Color withoutHue(Color color) {
 
 float largestScale(const Transform& transform) {
     return std::max(transform.xAxis.length(), transform.yAxis.length());
-}
-
-SDL_BlendMode premultipliedBlend() {
-    static const SDL_BlendMode mode =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    return mode;
 }
 
 } // namespace
@@ -43,13 +37,16 @@ Painter::~Painter() = default;
 void Painter::drawStage(const Stage& stage) {
     const Vec2 window = stage.windowSize();
     const float zoom = window.x / stage.root().size().x;
-    state = {.toPixels = Transform::from(window / 2, 0, {zoom, -zoom}) * stage.camera, .clip = {{}, window}};
+    this->window = {{}, window};
+    state = {.toPixels = Transform::from(window / 2, 0, {zoom, -zoom}) * stage.camera, .clip = this->window};
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderClear(renderer);
+    list.begin(this->window);
     drawNode(stage.root());
     flush();
+    list.submit(renderer);
 
     batchTexture = nullptr;
     textures.trim();
@@ -84,10 +81,7 @@ void Painter::drawNode(const Node& node) {
 void Painter::setClip(const Rect& pixels) {
     flush();
     state.clip = pixels;
-    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    const SDL_Rect area{whole(pixels.min.x), whole(pixels.min.y), whole(pixels.size().x), whole(pixels.size().y)};
-    if (!pixels.empty())
-        SDL_RenderSetClipRect(renderer, &area);
+    list.clip(pixels);
 }
 
 float Painter::pixelsPerUnit() const {
@@ -105,13 +99,24 @@ void Painter::use(const Texture& texture) {
     if (&texture != batchTexture)
         flush();
     batchTexture = &texture;
+    list.use(&texture == &white ? nullptr : &texture);
 }
 
 void Painter::quad(const Rect& area, const Rect& uv, Color color, const Transform& placement) {
     static constexpr int kOrder[] = {0, 1, 2, 0, 2, 3};
+    if (list.skipsHidden && isVeil(area, placement, color))
+        return list.veil(std::min(color.a, 1.0f) * state.opacity);
     const auto corner = [&](Vec2 at) { return Vertex{placement * area.at(at), uv.at(at), color}; };
     const Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
     triangles(corners, kOrder);
+}
+
+bool Painter::isVeil(const Rect& area, const Transform& placement, Color color) const {
+    const Transform toPixels = state.toPixels * placement;
+    const bool upright = std::abs(toPixels.xAxis.y) < kUpright && std::abs(toPixels.yAxis.x) < kUpright;
+    const Rect covered = toPixels.bounds(area);
+    return batchTexture == &white && !additive && color.r == 0 && color.g == 0 && color.b == 0 && upright &&
+           state.clip == window && covered.intersection(window) == window;
 }
 
 void Painter::frameMiddle(const Rect& area, const Rect& uv, Color color) {
@@ -132,38 +137,18 @@ void Painter::sprite(const PictureRef& picture, const Transform& placement, Colo
     quad(area, kWholePicture, color, placement);
 }
 
-void Painter::triangles(std::span<const Vertex> corners, std::span<const int> order) {
-    const int first = static_cast<int>(vertices.size());
-    for (const int index : order)
-        indices.push_back(first + index);
-    for (const Vertex& corner : corners) {
+void Painter::triangles(std::span<const Vertex> given, std::span<const int> order) {
+    corners.clear();
+    for (const Vertex& corner : given) {
         const Color color = state.grey ? withoutHue(corner.color) : corner.color;
         const float alpha = std::min(color.a, 1.0f) * state.opacity;
         // Premultiplied colour that covers nothing is added, so both kinds of blending share a batch.
         const float cover = additive ? 0 : alpha;
-        batchTranslucent |= cover < 1;
-        vertices.push_back(
-            {state.toPixels * corner.position,
-             {std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(1 - corner.uv.y, 0.0f, 1.0f)},
-             {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(cover)}});
+        corners.push_back({state.toPixels * corner.position,
+                           {std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(1 - corner.uv.y, 0.0f, 1.0f)},
+                           {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(cover)}});
     }
-}
-
-void Painter::flush(bool texelsAreOpaque) {
-    if (!indices.empty()) {
-        const SDL_BlendMode blend = batchTranslucent || !texelsAreOpaque ? premultipliedBlend() : SDL_BLENDMODE_NONE;
-        SDL_Texture* texture = batchTexture == &white ? nullptr : batchTexture->handle();
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-        constexpr int kStride = sizeof(PixelVertex);
-        const PixelVertex& first = vertices.front();
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x, kStride,
-                              static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
-                              sizeof(int));
-    }
-    vertices.clear();
-    indices.clear();
-    batchTranslucent = false;
+    list.add(corners, order);
 }
 
 } // namespace spotkick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Transform.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/TextureCache.h"
 
 #include <span>
@@ -33,7 +34,7 @@ public:
     void use(const PictureRef& picture, float unitsPerTexel = 1, PictureVariant variant = PictureVariant::Plain);
     void use(const Texture& texture);
     void quad(const Rect& area, const Rect& uv, Color color, const Transform& placement = {});
-    /// As `quad`. A large and opaque one gets a call of its own, without blending, so that what it hides costs nothing.
+    /// As `quad`. A large and opaque one gets a call of its own, without blending, so that what it hides costs little.
     void frameMiddle(const Rect& area, const Rect& uv, Color color);
     void triangles(std::span<const Vertex> corners, std::span<const int> order);
     /// A whole picture at its own size, centred on the origin of `placement`.
@@ -43,6 +44,7 @@ public:
     bool sees(const Rect& area) const { return !state.toPixels.bounds(area).intersection(state.clip).empty(); }
     float pixelsPerUnit() const;
     GlyphAtlas& glyphs() const { return *atlas; }
+    DrawList& drawList() { return list; }
 
 private:
     struct State {
@@ -51,26 +53,22 @@ private:
         float opacity = 1;
         bool grey = false;
     };
-    struct PixelVertex {
-        Vec2 position;
-        Vec2 uv;
-        uint8_t rgba[4];
-    };
-
     void drawNode(const Node& node);
     void setClip(const Rect& pixels);
     void flush() { flush(batchTexture && batchTexture->opaque); }
-    void flush(bool texelsAreOpaque);
+    void flush(bool texelsAreOpaque) { list.close(texelsAreOpaque); }
+    /// Black over the whole window and outside any clip, which the list can fold into what lies below.
+    bool isVeil(const Rect& area, const Transform& placement, Color color) const;
 
     SDL_Renderer* renderer;
     TextureCache textures;
     Texture white;
     std::unique_ptr<GlyphAtlas> atlas;
     State state;
+    Rect window;
     const Texture* batchTexture = nullptr;
-    bool batchTranslucent = false;
-    std::vector<PixelVertex> vertices;
-    std::vector<int> indices;
+    DrawList list;
+    std::vector<PixelVertex> corners;
 };
 
 } // namespace spotkick
