@@ -56,11 +56,30 @@ TEST_F(Drawing, FillsRunFromTheLeftOrClockwiseFromTheTop) {
     EXPECT_TRUE(lit({350, 350}) && !lit({200, -200}) && !lit({-200, 200}));
 }
 
+/// The largest difference of any channel between the averages of a square of pixels at the same place.
+int blockDifference(const Bitmap& a, const Bitmap& b, int side = 8) {
+    int largest = 0;
+    for (int top = 0; top + side <= a.height; top += side)
+        for (int left = 0; left + side <= a.width; left += side)
+            for (int channel = 0; channel < 3; ++channel) {
+                int difference = 0;
+                for (int y = top; y < top + side; ++y)
+                    for (int x = left; x < left + side; ++x) {
+                        const size_t at = (static_cast<size_t>(y) * a.width + x) * 4 + channel;
+                        difference += a.bytes[at] - b.bytes[at];
+                    }
+                largest = std::max(largest, std::abs(difference) / (side * side));
+            }
+    return largest;
+}
+
 using UnchangedScene = SceneTest;
 
 TEST_F(UnchangedScene, IsDrawnAgainWithoutRasterisingOrAllocating) {
     open("Controls");
     Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
+    // The second frame composes a picture of each text.
+    window.draw();
     window.draw();
     const int glyphs = window.painter().glyphs().rasterized();
     const long allocations = allocationCount();
@@ -70,6 +89,20 @@ TEST_F(UnchangedScene, IsDrawnAgainWithoutRasterisingOrAllocating) {
     EXPECT_EQ(allocationCount(), allocations);
     EXPECT_EQ(window.painter().glyphs().rasterized(), glyphs);
     EXPECT_GT(glyphs, 0);
+}
+
+TEST_F(UnchangedScene, DrawsEachTextAsOnePictureFromItsSecondFrame) {
+    open("ClubDetail");
+    Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
+    const Bitmap glyphByGlyph = window.capture();
+    const int triangles = window.painter().drawList().lastCost().triangles;
+    window.draw();
+    window.draw(); // Composes only so many texts in a frame.
+    const Bitmap asPictures = window.capture();
+
+    // Glyphs stand on whole pixels in a picture, so edges move a little and the average over a few pixels stays.
+    EXPECT_LE(blockDifference(glyphByGlyph, asPictures), 32);
+    EXPECT_LT(window.painter().drawList().lastCost().triangles, triangles / 2);
 }
 
 using HiddenParts = SceneTest;
@@ -95,7 +128,8 @@ TEST_F(HiddenParts, AreLeftOutWithoutChangingThePicture) {
         wait(Scene::named(view)->settleSeconds);
         Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
         DrawList& list = window.painter().drawList();
-        window.draw();
+        for (int frame = 0; frame < 4; ++frame) // until every text has its picture
+            window.draw();
         const Bitmap cheaply = window.capture();
         const DrawList::Cost cost = list.lastCost();
         list.skipsHidden = false;

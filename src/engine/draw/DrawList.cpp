@@ -266,6 +266,7 @@ void DrawList::send(SDL_Renderer* renderer, const Batch& batch, const Batch* pre
 
     (batch.blends() ? cost.blended : cost.opaque) += batchPixels / area(window);
     ++cost.calls;
+    cost.triangles += static_cast<int>(outIndices.size() / 3);
 }
 
 } // namespace spotkick

@@ -51,6 +51,7 @@ public:
         float blended = 0;
         float opaque = 0;
         int calls = 0;
+        int triangles = 0;
     };
     const Cost& lastCost() const { return cost; }
 

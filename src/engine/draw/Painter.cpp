@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextPictures.h"
 
 #include <SDL_render.h>
 
@@ -30,7 +31,8 @@ Painter::Painter(SDL_Renderer* renderer)
     : renderer(renderer),
       textures(renderer),
       white(renderer, {1, 1, {255, 255, 255, 255}}),
-      atlas(std::make_unique<GlyphAtlas>(renderer)) {}
+      atlas(std::make_unique<GlyphAtlas>(renderer)),
+      texts(std::make_unique<TextPictures>(renderer)) {}
 
 Painter::~Painter() = default;
 
@@ -51,6 +53,7 @@ void Painter::drawStage(const Stage& stage) {
     batchTexture = nullptr;
     textures.trim();
     atlas->trim();
+    texts->trim();
 }
 
 void Painter::drawNode(const Node& node) {

@@ -9,6 +9,7 @@
 namespace spotkick {
 
 class GlyphAtlas;
+class TextPictures;
 class Node;
 class Stage;
 
@@ -44,6 +45,9 @@ public:
     bool sees(const Rect& area) const { return !state.toPixels.bounds(area).intersection(state.clip).empty(); }
     float pixelsPerUnit() const;
     GlyphAtlas& glyphs() const { return *atlas; }
+    TextPictures& textPictures() const { return *texts; }
+    /// Whether what is drawn now loses its colour.
+    bool greying() const { return state.grey; }
     DrawList& drawList() { return list; }
 
 private:
@@ -64,6 +68,7 @@ private:
     TextureCache textures;
     Texture white;
     std::unique_ptr<GlyphAtlas> atlas;
+    std::unique_ptr<TextPictures> texts;
     State state;
     Rect window;
     const Texture* batchTexture = nullptr;

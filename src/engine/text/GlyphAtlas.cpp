@@ -51,7 +51,14 @@ GlyphAtlas::Entry GlyphAtlas::pack(const GlyphBitmap& drawn, int pixels) {
     };
     shelfX += width;
     shelfHeight = std::max(shelfHeight, height);
-    return {&pages.back(), hanging(drawn.corner, static_cast<float>(pixels)), hanging(corner, kPageSide)};
+    Entry entry{&pages.back(), hanging(drawn.corner, static_cast<float>(pixels)), hanging(corner, kPageSide)};
+    entry.width = drawn.bitmap.width;
+    entry.height = drawn.bitmap.height;
+    entry.corner = drawn.corner;
+    entry.cover.reserve(drawn.bitmap.bytes.size() / 4);
+    for (size_t alpha = 3; alpha < drawn.bitmap.bytes.size(); alpha += 4)
+        entry.cover.push_back(drawn.bitmap.bytes[alpha]);
+    return entry;
 }
 
 void GlyphAtlas::trim() {

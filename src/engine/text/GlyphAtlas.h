@@ -18,6 +18,12 @@ public:
         /// In ems from the pen.
         Rect area;
         Rect uv;
+        /// How much of each pixel the glyph covers, row by row from the top, for composing a text of its own.
+        std::vector<uint8_t> cover;
+        int width = 0;
+        int height = 0;
+        /// The upper left of `cover` from the pen, in pixels with y up.
+        Vec2 corner;
     };
 
     explicit GlyphAtlas(SDL_Renderer* renderer) : renderer(renderer) {}

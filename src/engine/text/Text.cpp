@@ -3,6 +3,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextPictures.h"
 
 #include <limits>
 
@@ -128,30 +129,50 @@ size_t Text::caretIndexAt(Vec2 point) {
 void Text::paint(Painter& painter) {
     if (paragraph.letters.empty() || (look.fits && !painter.sees(node().rect().grown(em))))
         return;
-    if (look.shadow > 0)
-        paintLayer(painter, look.outline, look.shadow);
-    if (look.outline > 0)
-        paintLayer(painter, look.outline, 0);
-    paintLayer(painter, 0, 0);
+    const int pixels = GlyphAtlas::sizeFor(em * painter.pixelsPerUnit());
+    const Vec2 origin = node().rect().min;
+
+    TextPictures& pictures = painter.textPictures();
+    pictures.begin(pixels, painter.greying());
+    eachGlyph(painter, pixels, nullptr,
+              [&](const Paragraph::Letter& letter, float outline, const auto& glyph, Vec2 pen, Color ink) {
+                  pictures.add(letter.glyph, outline, glyph, (pen - origin) / em, ink);
+              });
+    if (const auto picture = pictures.finish()) {
+        painter.use(*picture->texture);
+        const Rect area{origin + picture->area.min * em, origin + picture->area.max * em};
+        return painter.quad(area, kWholePicture, Color{}.withAlpha(color.a));
+    }
+
+    eachGlyph(painter, pixels, &painter, [&](const Paragraph::Letter&, float, const auto& glyph, Vec2 pen, Color ink) {
+        painter.use(*glyph.page);
+        painter.quad(glyph.area, glyph.uv, ink.withAlpha(ink.a * color.a), Transform::from(pen, 0, {em, em}));
+    });
 }
 
-void Text::paintLayer(Painter& painter, float outline, float drop) const {
-    const int pixels = GlyphAtlas::sizeFor(em * painter.pixelsPerUnit());
-    const bool behind = outline > 0 || drop > 0;
-    for (size_t line = 0; line < paragraph.lines.size(); ++line) {
-        Vec2 pen = lineStart(line) - Vec2{0, drop * em};
-        if (!painter.sees(Rect{pen, pen + Vec2{paragraph.lines[line].width * em, 0}}.grown(em)))
-            continue;
-        for (size_t i = paragraph.lines[line].first; i < paragraph.lines[line].end; ++i) {
-            const Paragraph::Letter& letter = paragraph.letters[i];
-            if (const auto& entry = painter.glyphs().get(letter.glyph, pixels, outline); entry.page) {
-                const Color ink = behind ? look.outlineColor : letter.character.color.value_or(color.withAlpha(1));
-                painter.use(*entry.page);
-                painter.quad(entry.area, entry.uv, ink.withAlpha(ink.a * color.a), Transform::from(pen, 0, {em, em}));
+template <class Place>
+void Text::eachGlyph(Painter& painter, int pixels, const Painter* seenBy, const Place& place) const {
+    const auto layer = [&](float outline, float drop) {
+        const bool behind = outline > 0 || drop > 0;
+        for (size_t line = 0; line < paragraph.lines.size(); ++line) {
+            Vec2 pen = lineStart(line) - Vec2{0, drop * em};
+            if (seenBy && !seenBy->sees(Rect{pen, pen + Vec2{paragraph.lines[line].width * em, 0}}.grown(em)))
+                continue;
+            for (size_t i = paragraph.lines[line].first; i < paragraph.lines[line].end; ++i) {
+                const Paragraph::Letter& letter = paragraph.letters[i];
+                if (const auto& glyph = painter.glyphs().get(letter.glyph, pixels, outline); glyph.page) {
+                    const Color ink = behind ? look.outlineColor : letter.character.color.value_or(color.withAlpha(1));
+                    place(letter, outline, glyph, pen, ink);
+                }
+                pen.x += letter.advance * em;
             }
-            pen.x += letter.advance * em;
         }
-    }
+    };
+    if (look.shadow > 0)
+        layer(look.outline, look.shadow);
+    if (look.outline > 0)
+        layer(look.outline, 0);
+    layer(0, 0);
 }
 
 } // namespace spotkick

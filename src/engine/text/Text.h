@@ -52,7 +52,9 @@ private:
     void typeset();
     /// The pen's place at the start of a line.
     Vec2 lineStart(size_t line) const;
-    void paintLayer(Painter& painter, float outline, float drop) const;
+    /// Calls `place` for each glyph of each layer, from the back; with `seenBy`, only on the lines that it can see.
+    template <class Place>
+    void eachGlyph(Painter& painter, int pixels, const Painter* seenBy, const Place& place) const;
 
     std::string markup;
     Style look;

@@ -1,0 +1,153 @@
+#include "engine/text/TextPictures.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace spotkick {
+namespace {
+
+/// A longer text, such as a news story, is drawn glyph by glyph, and only its lines that can be seen.
+constexpr size_t kMostGlyphs = 600;
+constexpr int kLargestSide = 2048;
+constexpr int kLargestArea = 1024 * 512;
+constexpr size_t kBudgetBytes = 16 << 20;
+/// Spreads the work of a view that has just opened over a few frames.
+constexpr int kMostComposedInAFrame = 24;
+/// A canvas larger than this is given back once composed.
+constexpr size_t kKeptCanvasFloats = 256 * 256 * 4;
+/// A transparent edge round each picture, so that smoothing fades it out.
+constexpr int kEdge = 1;
+
+Color withoutHue(Color color) {
+    const float light = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
+    return {light, light, light, color.a};
+}
+
+template <class Value>
+void append(std::string& key, const Value& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+void TextPictures::begin(int size, bool greyed) {
+    pixels = size;
+    grey = greyed;
+    tooManyGlyphs = false;
+    placed.clear();
+    key.clear();
+    append(key, pixels);
+    append(key, grey);
+}
+
+void TextPictures::add(Glyph glyph, float outline, const GlyphAtlas::Entry& entry, Vec2 pen, Color ink) {
+    if (entry.cover.empty())
+        return;
+    if (placed.size() == kMostGlyphs) {
+        tooManyGlyphs = true;
+        return;
+    }
+    const Placed glyphAt{&entry, static_cast<int>(std::lround(pen.x * static_cast<float>(pixels))),
+                         static_cast<int>(std::lround(pen.y * static_cast<float>(pixels))), ink};
+    placed.push_back(glyphAt);
+    append(key, glyph.font);
+    append(key, glyph.index);
+    append(key, outline);
+    append(key, glyphAt.x);
+    append(key, glyphAt.y);
+    append(key, ink);
+}
+
+std::optional<TextPictures::Picture> TextPictures::finish() {
+    if (tooManyGlyphs || placed.empty())
+        return std::nullopt;
+    auto found = entries.find(std::string_view(key));
+    if (found == entries.end())
+        found = entries.try_emplace(key).first;
+    Entry& entry = found->second;
+    if (entry.lastFrame != frame)
+        entry.framesRunning = entry.lastFrame + 1 == frame ? entry.framesRunning + 1 : 1;
+    entry.lastFrame = frame;
+
+    if (!entry.texture && !entry.tooLarge && entry.framesRunning >= 2 && composedThisFrame < kMostComposedInAFrame) {
+        ++composedThisFrame;
+        entry.tooLarge = !compose(entry);
+    }
+    if (!entry.texture)
+        return std::nullopt;
+    return Picture{&*entry.texture, entry.area};
+}
+
+bool TextPictures::compose(Entry& entry) {
+    int left = INT32_MAX;
+    int right = INT32_MIN;
+    int bottom = INT32_MAX;
+    int top = INT32_MIN;
+    for (const auto& [glyph, x, y, ink] : placed) {
+        const int glyphLeft = x + static_cast<int>(glyph->corner.x);
+        const int glyphTop = y + static_cast<int>(glyph->corner.y);
+        left = std::min(left, glyphLeft - kEdge);
+        right = std::max(right, glyphLeft + glyph->width + kEdge);
+        top = std::max(top, glyphTop + kEdge);
+        bottom = std::min(bottom, glyphTop - glyph->height - kEdge);
+    }
+    const int width = right - left;
+    const int height = top - bottom;
+    if (width > kLargestSide || height > kLargestSide || width * height > kLargestArea)
+        return false;
+
+    // Premultiplied colour, each glyph laid over those before it.
+    canvas.assign(static_cast<size_t>(width) * height * 4, 0.0f);
+    for (const auto& [glyph, x, y, given] : placed) {
+        const Color ink = grey ? withoutHue(given) : given;
+        const float alpha = std::clamp(ink.a, 0.0f, 1.0f);
+        const float paint[] = {ink.r * alpha, ink.g * alpha, ink.b * alpha, alpha};
+        const int column = x + static_cast<int>(glyph->corner.x) - left;
+        const int row = top - (y + static_cast<int>(glyph->corner.y));
+        for (int gy = 0; gy < glyph->height; ++gy) {
+            float* out = &canvas[(static_cast<size_t>(row + gy) * width + column) * 4];
+            const uint8_t* cover = &glyph->cover[static_cast<size_t>(gy) * glyph->width];
+            for (int gx = 0; gx < glyph->width; ++gx, out += 4) {
+                const float amount = static_cast<float>(cover[gx]) / 255;
+                if (amount <= 0)
+                    continue;
+                const float through = 1 - paint[3] * amount;
+                for (int channel = 0; channel < 4; ++channel)
+                    out[channel] = paint[channel] * amount + out[channel] * through;
+            }
+        }
+    }
+    Bitmap bitmap{width, height, std::vector<uint8_t>(canvas.size())};
+    std::ranges::transform(canvas, bitmap.bytes.begin(), [](float channel) {
+        return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    });
+
+    if (canvas.size() > kKeptCanvasFloats)
+        canvas = {};
+    entry.texture.emplace(renderer, bitmap);
+    const auto toEms = [this](int value) { return static_cast<float>(value) / static_cast<float>(pixels); };
+    entry.area = {{toEms(left), toEms(bottom)}, {toEms(right), toEms(top)}};
+    entry.bytes = bitmap.bytes.size();
+    totalBytes += entry.bytes;
+    return true;
+}
+
+void TextPictures::trim() {
+    std::erase_if(entries, [this](const auto& slot) {
+        const Entry& entry = slot.second;
+        const bool forgotten = !entry.texture && entry.lastFrame != frame;
+        return forgotten;
+    });
+    while (totalBytes > kBudgetBytes) {
+        const auto oldest = std::ranges::min_element(
+            entries, {}, [](auto& slot) { return slot.second.texture ? slot.second.lastFrame : UINT64_MAX; });
+        if (oldest == entries.end() || !oldest->second.texture || oldest->second.lastFrame == frame)
+            break;
+        totalBytes -= oldest->second.bytes;
+        entries.erase(oldest);
+    }
+    composedThisFrame = 0;
+    ++frame;
+}
+
+} // namespace spotkick

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Color.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace spotkick {
+
+/// Texts drawn as one picture each, rather than as a quad for each glyph of each layer. In software every triangle
+/// costs time of its own, and a label with an outline and a shadow has six for each letter.
+///
+/// A text is composed once it has looked the same for two frames running, so one that changes all the time, such as a
+/// counter that runs up, is drawn glyph by glyph meanwhile; and so is a text too large for one picture.
+class TextPictures {
+public:
+    explicit TextPictures(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    /// Starts a text whose glyphs are rasterised `pixels` to the em, its colours made grey or not.
+    void begin(int pixels, bool grey);
+    /// The next glyph from the back, with its pen in ems from a fixed point of the text.
+    void add(Glyph glyph, float outline, const GlyphAtlas::Entry& entry, Vec2 pen, Color ink);
+
+    struct Picture {
+        const Texture* texture = nullptr;
+        /// In ems from the point that the pens are measured from.
+        Rect area;
+    };
+    /// The picture of the text begun last, once it has one.
+    std::optional<Picture> finish();
+
+    /// Call between frames: forgets the texts that have no picture and were not drawn, and frees the pictures drawn
+    /// longest ago once all together take too much memory.
+    void trim();
+
+private:
+    struct Placed {
+        const GlyphAtlas::Entry* entry;
+        /// In pixels with y up, whole.
+        int x;
+        int y;
+        Color ink;
+    };
+    struct Entry {
+        std::optional<Texture> texture;
+        Rect area;
+        uint64_t lastFrame = 0;
+        int framesRunning = 0;
+        bool tooLarge = false;
+        size_t bytes = 0;
+    };
+
+    /// False when the text would make too large a picture.
+    bool compose(Entry& entry);
+
+    SDL_Renderer* renderer;
+    int pixels = 0;
+    bool grey = false;
+    bool tooManyGlyphs = false;
+    std::string key;
+    std::vector<Placed> placed;
+    std::vector<float> canvas;
+    std::map<std::string, Entry, std::less<>> entries;
+    uint64_t frame = 1;
+    size_t totalBytes = 0;
+    int composedThisFrame = 0;
+};
+
+} // namespace spotkick
