@@ -9,6 +9,14 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
+/// The largest difference of any channel of any pixel.
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (size_t at = 0; at < a.bytes.size(); ++at)
+        largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
+    return largest;
+}
+
 class Drawing : public StageTest {
 protected:
     Image& square(Node& parent, Color color) {
@@ -73,6 +81,20 @@ int blockDifference(const Bitmap& a, const Bitmap& b, int side = 8) {
     return largest;
 }
 
+TEST_F(Drawing, APictureOfBeamsDrawsOnlyItsBeams) {
+    Window large{stage(), {.width = 960, .height = 540, .offscreen = true}};
+    square(root(), Color::rgb(0x203080)).node().setSize({1920, 1080});
+    Image& rays = square(root(), {});
+    rays.node().setRotation(7);
+    rays.setPicture("fx/rays");
+    const Bitmap whole = large.capture();
+    const float wholeCost = large.painter().drawList().lastCost().blended;
+
+    rays.beams = 12;
+    EXPECT_LE(largestDifference(large.capture(), whole), 2);
+    EXPECT_LT(large.painter().drawList().lastCost().blended, wholeCost * 0.6f);
+}
+
 using UnchangedScene = SceneTest;
 
 TEST_F(UnchangedScene, IsDrawnAgainWithoutRasterisingOrAllocating) {
@@ -106,14 +128,6 @@ TEST_F(UnchangedScene, DrawsEachTextAsOnePictureFromItsSecondFrame) {
 }
 
 using HiddenParts = SceneTest;
-
-/// The largest difference of any channel of any pixel.
-int largestDifference(const Bitmap& a, const Bitmap& b) {
-    int largest = 0;
-    for (size_t at = 0; at < a.bytes.size(); ++at)
-        largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
-    return largest;
-}
 
 TEST_F(HiddenParts, AreLeftOutWithoutChangingThePicture) {
     // A small dialog, a large one with a clipped list and a menu over it, and a screen with no dim; with the least that

@@ -16,6 +16,7 @@ void Image::configure(const Attributes& attributes) {
     attributes.read("fill", fill);
     attributes.read("sliceScale", sliceScale);
     attributes.read("sphere", sphere);
+    attributes.read("beams", beams);
     layOut();
 }
 
@@ -26,6 +27,7 @@ void Image::copyState(const Component& original) {
     plain = image.plain;
     fit = image.fit;
     fill = image.fill;
+    beams = image.beams;
     textureOffset = image.textureOffset;
 }
 
@@ -76,6 +78,8 @@ void Image::paint(Painter& painter) {
         paintSphere(painter, area, uv);
     else if (fillMode == FillMode::Radial)
         paintRadial(painter, area, uv);
+    else if (beams > 0 && fill >= 1)
+        paintBeams(painter, area, uv);
     else
         painter.quad({area.min, area.at(filled)}, {uv.min, uv.at(filled)}, color);
 }
@@ -135,6 +139,36 @@ void Image::paintRadial(Painter& painter, const Rect& area, const Rect& uv) cons
                                 onEdge(eighth * kEighth),
                                 onEdge(std::min((eighth + 1) * kEighth, sweep))};
         painter.triangles(slice, kOrder);
+    }
+}
+
+void Image::paintBeams(Painter& painter, const Rect& area, const Rect& uv) const {
+    // Each beam is drawn a little wider than it is, and everything near the middle, where the beams meet, so that
+    // their smoothed edges stay whole. How far a smoothed edge reaches, in window pixels:
+    constexpr float kSoftPixels = 2.5f;
+    constexpr float kMarginDegrees = 3;
+    constexpr float kLargestCore = 0.3f;
+    const float pixels = std::min(area.size().x, area.size().y) * painter.pixelsPerUnit();
+    const float core = kSoftPixels / (pixels * kMarginDegrees * kPi / 180);
+    if (core > kLargestCore)
+        return painter.quad(area, uv, color);
+
+    const float period = 360.0f / static_cast<float>(beams);
+    const float lit = period / 2 + 2 * kMarginDegrees;
+    // Far enough out that the two straight ends of a beam take in its round end.
+    const float reach = 0.5f / std::cos(lit / 4 * kPi / 180);
+    const auto at = [&](float degrees, float distance) {
+        const Vec2 fraction = Vec2::all(0.5f) + Vec2::fromAngle(degrees) * distance;
+        return Vertex{area.at(fraction), uv.at(fraction), color};
+    };
+    static constexpr int kBeamOrder[] = {0, 1, 2, 0, 2, 4, 4, 2, 3, 5, 0, 4, 5, 6, 0};
+    for (int beam = 0; beam < beams; ++beam) {
+        // Clockwise from three o'clock; the next beam's start closes the dark gap in the middle.
+        const float from = -static_cast<float>(beam) * period - period / 2 - kMarginDegrees;
+        const float to = from + lit;
+        const Vertex corners[] = {at(from, core), at(from, reach), at(from + lit / 2, reach), at(to, reach),
+                                  at(to, core),   at(0, 0),        at(to - period, core)};
+        painter.triangles(corners, kBeamOrder);
     }
 }
 

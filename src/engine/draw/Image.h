@@ -23,6 +23,9 @@ public:
     bool sphere = false;
     /// Shifts a tiling picture, in widths and heights of it.
     Vec2 textureOffset;
+    /// For a picture of this many beams round its middle, each lit for half of its turn starting at three o'clock and
+    /// going clockwise: only the beams are drawn, since the dark between them is most of the picture.
+    int beams = 0;
 
     const PictureRef& picture() const { return shown; }
     /// None draws nothing.
@@ -40,6 +43,7 @@ private:
     void paintSliced(Painter& painter, Rect area) const;
     void paintSphere(Painter& painter, const Rect& area, const Rect& uv) const;
     void paintRadial(Painter& painter, const Rect& area, const Rect& uv) const;
+    void paintBeams(Painter& painter, const Rect& area, const Rect& uv) const;
 
     PictureRef shown;
     bool plain = true;
