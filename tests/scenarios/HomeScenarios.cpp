@@ -65,6 +65,32 @@ TEST_F(HomeScenario, ANewLevelLeadsToTheRoadWhereItsRewardsArePaidOnce) {
     EXPECT_FALSE(isShown("item1/claimBtn"));
 }
 
+TEST_F(HomeScenario, AMatchPlayedAdvancesTheDailyMissionAndItsLevelUpLeadsToTheRoad) {
+    editPlayer([](Account account) { account.team().fans = account.catalogue().levels[3].fans - 1; });
+    const auto played = [id = dailyMission()->id](Account account) {
+        int count = 0;
+        for (const auto& [index, step] : account.missions().missions[id].events)
+            count += step.count;
+        return count;
+    };
+    const int before = saved(played);
+
+    kickOff();
+    playToAWin();
+    EXPECT_GT(saved(played), before);
+    ASSERT_NE(LevelupPanel::showing(), nullptr);
+    EXPECT_EQ(textOf("levelupPanel/levelTxt"), "4");
+    tap("rewardBtn");
+    wait(1);
+
+    const int golds = player().golds;
+    tap("item3/claimBtn");
+    see(PopupType::Unlock);
+    see(PopupType::ResourceReward);
+    EXPECT_EQ(player().golds, golds + DataProxy::gameData().levels[3].prize.golds);
+    EXPECT_TRUE(isShown("item3/checkImg"));
+}
+
 TEST_F(HomeScenario, TheDailyMissionPaysEachStepAndThenItsChest) {
     for (const MissionEvent& step : dailyMission()->events.values())
         editPlayer([&step, id = dailyMission()->id](Account account) {

@@ -13,27 +13,7 @@ using model::DataProxy;
 using model::ownTeam;
 using server::Account;
 
-class MatchScenario : public Scenario {
-protected:
-    static game::Match& match() { return MatchScreen::current()->match(); }
-
-    /// From the main screen, through the season screen and the lobby, to the first kick-off.
-    void kickOff() {
-        tap("buttons/playBtn");
-        tap("Season/startBtn");
-        waitFor("lobbyPanel");
-        waitUntil([] { return match().isPlaying(); });
-        EXPECT_FALSE(isShown("lobbyPanel"));
-    }
-
-    /// Plays by touch to the final whistle, with a lead that the bot cannot make up, and waits for the rewards.
-    void playToAWin() {
-        match().teamAScore = 20;
-        match().node().add<ScriptedPlayer>(7);
-        ASSERT_TRUE(stepUntil([] { return match().isOver(); }, 400));
-        waitFor("resultPanel/leaveBtn");
-    }
-};
+using MatchScenario = Scenario;
 
 TEST_F(MatchScenario, AWinPaysWhatItsPanelShowedAndItsChestAndLevelUpFollow) {
     startGame();

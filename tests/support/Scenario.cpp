@@ -1,9 +1,11 @@
 #include "tests/support/Scenario.h"
 
 #include "foundation/config/UserSettings.h"
+#include "match/view/MatchScreen.h"
 #include "online/ServerConnector.h"
 #include "online/rooms/NetClientManager.h"
 #include "server/functions/Call.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <thread>
 
@@ -111,6 +113,25 @@ void Scenario::editPlayer(const Change& change) {
 
 TestPlayer& Scenario::other() {
     return secondPlayer ? *secondPlayer : secondPlayer.emplace(server);
+}
+
+game::Match& Scenario::match() {
+    return view::MatchScreen::current()->match();
+}
+
+void Scenario::kickOff() {
+    tap("buttons/playBtn");
+    tap("Season/startBtn");
+    waitFor("lobbyPanel");
+    waitUntil([] { return match().isPlaying(); });
+    EXPECT_FALSE(isShown("lobbyPanel"));
+}
+
+void Scenario::playToAWin() {
+    match().teamAScore = 20;
+    match().node().add<ScriptedPlayer>(7);
+    ASSERT_TRUE(stepUntil([] { return match().isOver(); }, 400));
+    waitFor("resultPanel/leaveBtn");
 }
 
 } // namespace spotkick::test

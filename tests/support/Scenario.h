@@ -9,6 +9,10 @@
 #include "tests/support/TestPlayer.h"
 #include "tests/support/TestServer.h"
 
+namespace spotkick::game {
+class Match;
+}
+
 namespace spotkick::test {
 
 /// The whole game against the real server, played by touch. The server's clock runs with the driver's.
@@ -52,6 +56,13 @@ protected:
     void withAccount(const std::string& userId, const Change& change);
     /// A second player, without a game of their own, who signs up when first asked for.
     TestPlayer& other();
+
+    /// The match on the screen.
+    static game::Match& match();
+    /// From the main screen, through the season screen and the lobby, to the first kick-off.
+    void kickOff();
+    /// Plays by touch to the final whistle, with a lead that the bot cannot make up, and waits for the rewards.
+    void playToAWin();
 
     TestServer server;
     TempFolder profile;
