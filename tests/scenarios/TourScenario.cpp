@@ -62,6 +62,15 @@ protected:
         EXPECT_TRUE(window.contains(lit.min) && window.contains(lit.max)) << textOf("speakTxt");
         for (const char* part : {"guide/hero", "guide/talkBubble", "skipTutorialBtn"})
             EXPECT_TRUE(waitFor(part).globalRect().intersection(lit).empty()) << part << ": " << textOf("speakTxt");
+        // What the view is there to show stays in sight while the coach talks about it.
+        for (const char* subject : {"levelupPanel/levelStar/levelTxt"}) {
+            if (!isShown(subject))
+                continue;
+            for (const char* part : {"guide/hero", "guide/talkBubble"}) {
+                EXPECT_TRUE(waitFor(part).globalRect().intersection(waitFor(subject).globalRect()).empty())
+                    << part << " hides " << subject << ": " << textOf("speakTxt");
+            }
+        }
         EXPECT_GT(waitFor("guide").scale().x, 0.7f) << textOf("speakTxt");
     }
 

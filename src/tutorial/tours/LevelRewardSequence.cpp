@@ -30,7 +30,8 @@ Node* firstReward() {
 
 void LevelRewardSequence::createActions() {
     id = "LevelRewardSequence";
-    add({rewardBtn, UpperRight, "TUTO_SEQ_LEVEL_REWARD_0"});
+    // Low on the right, so that he does not hide the new level number.
+    add({rewardBtn, LowerRight, "TUTO_SEQ_LEVEL_REWARD_0"});
     add([this] { showRewardItem(); });
     add({.control = inPopup(PopupType::LevelProgress, "leaveBtn"),
          .guideLocation = UpperRight,

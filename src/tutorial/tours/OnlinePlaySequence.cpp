@@ -6,7 +6,7 @@ using enum GuideLocation;
 
 void OnlinePlaySequence::createActions() {
     id = "OnlinePlaySequence";
-    add({onScreen("buttons/playBtn"), UpperLeft, "TUTO_SEQ_ONLINE_MATCH_0"});
+    add({onScreen("buttons/playBtn"), LowerLeft, "TUTO_SEQ_ONLINE_MATCH_0"});
     add({onScreen("startBtn"), UpperRight, "TUTO_SEQ_ONLINE_MATCH_1"});
     addClosingLine();
 }

@@ -1,5 +1,7 @@
 #include "screens/home/settings/LangPopup.h"
 
+#include "engine/controls/Button.h"
+#include "engine/draw/Image.h"
 #include "engine/scene/Scene.h"
 
 namespace spotkick::view {
@@ -14,8 +16,10 @@ void LangPopup::show(PopupOptions options) {
     showRows(*itemList, *listItemSample, kRowHeight);
 }
 
+// The current language cannot be chosen again, yet keeps its flag in colour: it is marked, not greyed.
 void LangPopup::markAsCurrent(Node& row) {
     row.get<Button>()->setInteractable(false);
+    row.get<Image>()->setPicture("ui/button_navy");
     row.find("selectedImg")->setActive(true);
 }
 
