@@ -1,8 +1,11 @@
 #include "engine/draw/Image.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/window/Window.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
+
+#include <SDL_render.h>
 
 namespace spotkick::test {
 namespace {
@@ -93,6 +96,26 @@ TEST_F(Drawing, APictureOfBeamsDrawsOnlyItsBeams) {
     rays.beams = 12;
     EXPECT_LE(largestDifference(large.capture(), whole), 2);
     EXPECT_LT(large.painter().drawList().lastCost().blended, wholeCost * 0.6f);
+}
+
+TEST_F(Drawing, APictureIsKeptNoLargerThanTheWindowShowsIt) {
+    TextureCache cache(window.sdlRenderer());
+    const PictureRef rays = picture("fx/rays");
+    const auto width = [&](float pixelsPerTexel) {
+        int pixels = 0;
+        SDL_QueryTexture(cache.get(rays, PictureVariant::Plain, pixelsPerTexel)->handle(), nullptr, nullptr, &pixels,
+                         nullptr);
+        return pixels / rays->size.x;
+    };
+    // No level is read at less than half a pixel to a texel, unless it is the smallest.
+    cache.fitWindow(0.75f);
+    EXPECT_FLOAT_EQ(width(1), 0.75f);
+    EXPECT_FLOAT_EQ(width(0.3f), 0.5f);
+    EXPECT_FLOAT_EQ(width(0.1f), 0.125f);
+
+    cache.fitWindow(1);
+    EXPECT_FLOAT_EQ(width(1), 1);
+    EXPECT_FLOAT_EQ(width(0.3f), 0.5f);
 }
 
 using UnchangedScene = SceneTest;

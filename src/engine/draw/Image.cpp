@@ -145,7 +145,7 @@ void Image::paintRadial(Painter& painter, const Rect& area, const Rect& uv) cons
 void Image::paintBeams(Painter& painter, const Rect& area, const Rect& uv) const {
     // Each beam is drawn a little wider than it is, and everything near the middle, where the beams meet, so that
     // their smoothed edges stay whole. How far a smoothed edge reaches, in window pixels:
-    constexpr float kSoftPixels = 2.5f;
+    constexpr float kSoftPixels = 4;
     constexpr float kMarginDegrees = 3;
     constexpr float kLargestCore = 0.3f;
     const float pixels = std::min(area.size().x, area.size().y) * painter.pixelsPerUnit();

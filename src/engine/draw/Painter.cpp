@@ -45,6 +45,7 @@ void Painter::drawStage(const Stage& stage) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderClear(renderer);
+    textures.fitWindow(zoom);
     list.begin(this->window);
     drawNode(stage.root());
     flush();

@@ -16,6 +16,11 @@ constexpr int kSmallestSide = 16;
 /// Backgrounds are never drawn small, and halving them would slow the opening of a screen.
 constexpr size_t kLargestHalvedBytes = 8 << 20;
 
+/// A picture is fitted to the window only when that saves this much.
+constexpr float kLargestUnshrunkScale = 0.95f;
+constexpr float kSmallestScale = 0.25f;
+constexpr float kScaleSteps = 32;
+
 Bitmap halved(const Bitmap& full) {
     Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2};
     half.bytes.resize(half.width * half.height * 4);
@@ -48,6 +53,15 @@ Bitmap twoByTwo(const Bitmap& tile) {
 
 } // namespace
 
+void TextureCache::fitWindow(float pixelsPerUnit) {
+    const float scale = std::round(std::clamp(pixelsPerUnit, kSmallestScale, 1.0f) * kScaleSteps) / kScaleSteps;
+    if (scale == windowScale)
+        return;
+    windowScale = scale;
+    entries.clear();
+    totalBytes = 0;
+}
+
 const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
     auto [slot, isNew] = entries.try_emplace({picture.get(), variant});
     Entry& entry = slot->second;
@@ -58,9 +72,9 @@ const Texture* TextureCache::get(const PictureRef& picture, PictureVariant varia
     entry.lastFrame = frame;
 
     size_t level = 0;
-    for (; level + 1 < entry.levels.size() && pixelsPerTexel < 0.5f; ++level)
-        pixelsPerTexel *= 2;
-    return entry.levels.empty() ? nullptr : &entry.levels[level];
+    while (level + 1 < entry.levels.size() && pixelsPerTexel / entry.levels[level].scale < 0.5f)
+        ++level;
+    return entry.levels.empty() ? nullptr : &entry.levels[level].texture;
 }
 
 TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant variant) const {
@@ -75,12 +89,26 @@ TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant
     if (variant == PictureVariant::Tiled)
         bitmap = twoByTwo(bitmap);
 
-    for (;; bitmap = halved(bitmap)) {
-        entry.levels.emplace_back(renderer, bitmap, middleOf(*picture));
-        entry.bytes += bitmap.bytes.size();
-        if (entry.levels.size() == kMostLevels || std::min(bitmap.width, bitmap.height) < kSmallestSide ||
-            bitmap.bytes.size() > kLargestHalvedBytes)
+    // The first level is as large as the window shows the picture at its own size: drawing from a larger one reads
+    // more texels than there are pixels, which costs time in every frame.
+    const Rect middle = middleOf(*picture);
+    const bool shrinks = variant != PictureVariant::Tiled && windowScale < kLargestUnshrunkScale;
+    if (shrinks) {
+        const auto across = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * windowScale))); };
+        entry.levels.push_back(
+            {Texture(renderer, bitmap, {across(bitmap.width), across(bitmap.height)}, middle), windowScale});
+        entry.bytes += static_cast<size_t>(across(bitmap.width)) * across(bitmap.height) * 4;
+    }
+    for (float scale = 1;; scale /= 2) {
+        const bool last = std::min(bitmap.width, bitmap.height) < kSmallestSide ||
+                          bitmap.bytes.size() > kLargestHalvedBytes || entry.levels.size() + 1 == kMostLevels;
+        if (scale < windowScale || !shrinks) {
+            entry.levels.push_back({Texture(renderer, bitmap, middle), scale});
+            entry.bytes += bitmap.bytes.size();
+        }
+        if (last)
             return entry;
+        bitmap = halved(bitmap);
     }
 }
 

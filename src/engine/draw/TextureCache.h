@@ -14,16 +14,26 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    /// The level that suits `pixelsPerTexel`; none for a picture that cannot be read.
+    /// Pictures are kept no larger than a window of this many pixels to a unit shows them, so that one drawn at its own
+    /// size reads each texel once. A change forgets every picture.
+    void fitWindow(float pixelsPerUnit);
+    /// The level that suits `pixelsPerTexel`, counted in the picture's own texels; none for a picture that cannot be
+    /// read.
     const Texture* get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel);
 
     /// Call between frames: frees the pictures drawn longest ago once all together take too much memory.
     void trim();
 
 private:
+    struct Level {
+        Texture texture;
+        /// Its size to the picture's.
+        float scale;
+    };
     struct Entry {
         PictureRef picture;
-        std::vector<Texture> levels;
+        /// From the largest.
+        std::vector<Level> levels;
         size_t bytes = 0;
         uint64_t lastFrame = 0;
     };
@@ -34,6 +44,7 @@ private:
     std::map<std::pair<const Picture*, PictureVariant>, Entry> entries;
     size_t totalBytes = 0;
     uint64_t frame = 0;
+    float windowScale = 1;
 };
 
 } // namespace spotkick
