@@ -1,15 +1,30 @@
+#include "engine/text/Text.h"
 #include "engine/window/Window.h"
 #include "tests/support/SceneTest.h"
+
+#include <regex>
 
 namespace spotkick::test {
 
 class EveryScene : public SceneTest, public testing::WithParamInterface<const Scene*> {};
 
-TEST_P(EveryScene, OpensWithoutAnErrorInEachLanguageAndWindowShape) {
+/// The shown texts that the player should never read: a key with no translation, or an argument left unfilled.
+std::vector<std::string> untranslatedTexts(const Node& root) {
+    static const std::regex kKeyOrGap{R"([A-Z][A-Z0-9]*(_[A-Z0-9]+)+|[\s\S]*\{\d\}[\s\S]*)"};
+    std::vector<std::string> found;
+    for (const Text* text : root.getAll<Text>())
+        if (text->node().activeInHierarchy() && std::regex_match(text->text(), kKeyOrGap))
+            found.push_back(text->text());
+    return found;
+}
+
+TEST_P(EveryScene, OpensWithoutAnErrorOrAnUntranslatedTextInEachLanguageAndWindowShape) {
     const std::pair<const char*, Vec2> looks[] = {
         {"spanish", {1024, 768}}, {"turkish", {2560, 1080}}, {"portuguese", {1024, 768}}, {"english", {1280, 720}}};
-    for (const auto& [language, window] : looks)
+    for (const auto& [language, window] : looks) {
         open(GetParam()->name, language, window);
+        EXPECT_EQ(untranslatedTexts(stage().root()), std::vector<std::string>{}) << language;
+    }
 
     Window small(stage(), {.width = 320, .height = 180, .offscreen = true});
     const Bitmap shot = small.capture();
