@@ -10,7 +10,7 @@ namespace spotkick::model {
 namespace {
 
 std::string entryLine(const std::string& name, int amount) {
-    return fmt::format("{} ×{}\n", name, ToFormatedDigit(amount));
+    return fmt::format("{} {} X\n", name, ToFormatedDigit(amount));
 }
 
 /// A currency shows the most that its last entity gives; everything else is counted by entities.

@@ -115,7 +115,7 @@ TEST_F(Model, ABundleListsWhatItsChestsHold) {
     const auto bundle = fromJson<Polymorphic<BaseOffer>>(parseJson(R"({"type": 2, "imgType": -1, "chestModels": [
         {"imgType": 4, "entities": [{"type": 2, "maxAmount": 100}, {"type": 0}]},
         {"entities": {"a": {"type": 2, "maxAmount": 15000}, "b": {"type": 0}}}]})"));
-    EXPECT_EQ(plainText(bundle->stylizedDesc()), "CONTAINS \nBag ×2\nGold ×15K\nPlayer card ×2\n");
+    EXPECT_EQ(plainText(bundle->stylizedDesc()), "CONTAINS \nBag 2 X\nGold 15K X\nPlayer card 2 X\n");
     EXPECT_EQ(bundle->getImgType(), 4);
 }
 
