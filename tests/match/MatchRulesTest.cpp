@@ -35,6 +35,18 @@ TEST_F(MatchTest, AGoalIsLoggedAndTheSideThatConcededKicksOff) {
     EXPECT_THAT(log.at("over"), EndsWith("|0||0|True|" + model::ownTeam().userId + "||False|False"));
 }
 
+TEST_F(MatchTest, TheEmojiMenuHidesThePowerupsAndTheirKeysUntilAnEmojiIsSent) {
+    kickOff();
+    ASSERT_TRUE(isShown("powerup0Btn/keyHint"));
+    scoreAGoal();
+    EXPECT_TRUE(isShown("talkBubbleMenu"));
+    EXPECT_FALSE(isShown("powerupPanel"));
+
+    tap("emoji1");
+    EXPECT_FALSE(isShown("talkBubbleMenu"));
+    EXPECT_TRUE(isShown("powerup0Btn/keyHint"));
+}
+
 TEST_F(MatchTest, ATackleWinsTheBallAndProtectsItForAMoment) {
     kickOff();
     giveBall(rival(), {1000, 500}, {-1, 0});

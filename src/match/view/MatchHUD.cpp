@@ -102,6 +102,7 @@ void MatchHUD::showTalkBubble(bool show) {
         talkBubbleMenu->open(*match);
     else
         talkBubbleMenu->setActive(false);
+    powerupPanel->setCovered(talkBubbleMenu->node().activeSelf());
 }
 
 void MatchHUD::showExtraTimeEffect() {

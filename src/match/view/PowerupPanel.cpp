@@ -20,7 +20,7 @@ void PowerupPanel::init(game::Match& match) {
 
 void PowerupPanel::refresh() {
     const game::Team& team = _match->getMyTeam();
-    setActive(!_match->isOver() && (team.currentPowerup || !team.powerupInventory.empty()));
+    setActive(!_covered && !_match->isOver() && (team.currentPowerup || !team.powerupInventory.empty()));
     for (size_t index = 0; index < buttons.size(); ++index) {
         PowerupItem& button = *buttons[index];
         const bool offered = !team.currentPowerup && index < team.powerupInventory.size();
@@ -34,6 +34,13 @@ void PowerupPanel::refresh() {
         button.powerupData->amount = std::max(button.powerupData->amount, 1);
         button.show();
     }
+}
+
+void PowerupPanel::setCovered(bool covered) {
+    if (covered == _covered)
+        return;
+    _covered = covered;
+    refresh();
 }
 
 void PowerupPanel::use(const PowerupItem& button) const {

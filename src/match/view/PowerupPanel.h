@@ -17,11 +17,14 @@ public:
     /// Drops from the user's inventory what the user has run out of.
     void init(game::Match& match);
     void refresh();
+    /// While the emoji menu lies over the panel, the panel stays hidden, so that no key hint shows beside it.
+    void setCovered(bool covered);
 
 private:
     void use(const PowerupItem& button) const;
 
     game::Match* _match = nullptr;
+    bool _covered = false;
 };
 
 } // namespace spotkick::view

@@ -44,7 +44,7 @@ void TalkBubbleMenu::send(int wordId) {
     AnalyticsManager::TalkBubble(wordId);
     MatchScreen::of(*this).myTalkBubble->talk(wordId);
     lastUsedWordId = wordId;
-    setActive(false);
+    MatchScreen::of(*this).hud->showTalkBubble(false);
     shell::MissionEventManager::checkEvent(model::MissionEventType::SmileyUsed);
 }
 
