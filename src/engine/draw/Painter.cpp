@@ -4,6 +4,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <SDL_render.h>
+#include <cmath>
 
 namespace spotkick {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr float kLargeAreaPixels = 128 * 128;
 
 uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 Color withoutHue(Color color) {

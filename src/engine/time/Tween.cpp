@@ -118,6 +118,7 @@ Tween wobble(Node& node, std::vector<Vec2> offsets, float seconds, Get get, Set 
 std::vector<Vec2> swingsOf(const tween::Punch& punch) {
     const int count = std::max(2, static_cast<int>(punch.vibrato * punch.seconds));
     std::vector<Vec2> swings;
+    swings.reserve(count);
     for (int i = 0; i < count; ++i)
         swings.push_back(punch.amount * (1 - static_cast<float>(i) / count) * (i % 2 == 0 ? 1 : -punch.elasticity));
     return swings;
