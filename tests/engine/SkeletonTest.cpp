@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string write(const TempFolder& folder, std::string_view xml) {
-    const std::string file = folder.path() + "/figure.xml";
+    std::string file = folder.path() + "/figure.xml";
     EXPECT_TRUE(replaceFile(file, xml));
     return file;
 }
