@@ -19,15 +19,13 @@ public:
         const double elapsed = now(clock) - createdAt - delay;
         if (phase != Phase::Frame || elapsed + kTimeTolerance < 0)
             return;
-        if (!(duration > 0) || (loops != Tween::kForever && elapsed + kTimeTolerance >= double{duration} * loops))
+        if (!(duration > 0) || elapsed + kTimeTolerance >= duration)
             return finish();
-        const double rounds = std::max(elapsed, 0.0) / duration;
-        const auto t = static_cast<float>(rounds - std::floor(rounds));
-        show(yoyo && static_cast<int64_t>(rounds) % 2 == 1 ? 1 - t : t);
+        show(static_cast<float>(std::max(elapsed, 0.0) / duration));
     }
 
     void finish() {
-        show(yoyo && loops % 2 == 0 ? 0 : 1);
+        show(1);
         if (!active())
             return;
         stop();
@@ -39,8 +37,6 @@ public:
     double createdAt = now(clock);
     float delay = 0;
     Ease curve = Ease::OutQuad;
-    int loops = 1;
-    bool yoyo = false;
     std::function<void()> onStart, onUpdate, onComplete;
 
 private:
@@ -150,14 +146,6 @@ Tween Tween::clock(Clock clock) const {
     return changed(task, [&](TweenTask& tween) { tween.createdAt = now(tween.clock = clock); });
 }
 
-Tween Tween::loops(int count) const {
-    return changed(task, [&](TweenTask& tween) { tween.loops = count; });
-}
-
-Tween Tween::yoyo(int count) const {
-    return changed(task, [](TweenTask& tween) { tween.yoyo = true; }).loops(count);
-}
-
 Tween Tween::onStart(std::function<void()> call) const {
     return changed(task, [&](TweenTask& tween) { tween.onStart = std::move(call); });
 }
@@ -210,10 +198,6 @@ Tween scale(Node& node, Vec2 to, float seconds) {
 
 Tween scale(Node& node, float to, float seconds) {
     return scale(node, Vec2::all(to), seconds);
-}
-
-Tween rotate(Node& node, float toDegrees, float seconds) {
-    return property(node, toDegrees, seconds, &Node::rotation, &Node::setRotation);
 }
 
 Tween fade(Node& node, float to, float seconds) {
