@@ -21,7 +21,11 @@ public:
 
     Polymorphic(const Polymorphic& other) : held(other ? other.copy(*other) : nullptr), copy(other.copy) {}
     Polymorphic(Polymorphic&&) noexcept = default;
-    Polymorphic& operator=(const Polymorphic& other) { return *this = Polymorphic(other); }
+    Polymorphic& operator=(const Polymorphic& other) {
+        if (this != &other)
+            *this = Polymorphic(other);
+        return *this;
+    }
     Polymorphic& operator=(Polymorphic&&) noexcept = default;
 
     explicit operator bool() const { return held != nullptr; }

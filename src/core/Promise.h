@@ -37,7 +37,7 @@ public:
     template <class Step>
     auto then(Step step) const {
         using Returned = decltype(call(step, std::declval<const T&>()));
-        const std::conditional_t<std::is_void_v<Returned>, Promise<>, Returned> next;
+        std::conditional_t<std::is_void_v<Returned>, Promise<>, Returned> next;
         whenSettled([step = std::move(step), next](const State& outcome) mutable {
             if (outcome.reason) {
                 next.reject(*outcome.reason);

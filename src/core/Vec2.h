@@ -70,9 +70,4 @@ inline Vec2 moveTowards(Vec2 from, Vec2 to, float maxDistance) {
     return gap <= maxDistance || gap == 0 ? to : mix(from, to, maxDistance / gap);
 }
 
-/// `direction` after a bounce on a surface with the given unit normal.
-constexpr Vec2 reflect(Vec2 direction, Vec2 normal) {
-    return direction - normal * (2 * dot(direction, normal));
-}
-
 } // namespace spotkick

@@ -10,7 +10,10 @@ constexpr size_t kHeaderBytes = 44;
 constexpr size_t kSampleBytes = 2;
 
 constexpr float secondsIn(size_t fileBytes) {
-    return fileBytes <= kHeaderBytes ? 0 : static_cast<float>((fileBytes - kHeaderBytes) / kSampleBytes) / kSampleRate;
+    if (fileBytes <= kHeaderBytes)
+        return 0;
+    const size_t samples = (fileBytes - kHeaderBytes) / kSampleBytes;
+    return static_cast<float>(samples) / kSampleRate;
 }
 
 } // namespace spotkick::wave

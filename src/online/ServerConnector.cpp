@@ -100,6 +100,8 @@ void ServerConnector::callUrl(Request request, OnReply callback) {
     });
 }
 
+// The analyzer loses the captures once the timer that owns them is handed to this connector.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void ServerConnector::callJsonLoadCoru(Request request, OnReply callback) {
     after(*this, kCannedReplySeconds, [request, callback, endWait = showWaitPopup(request.popups)] {
         endWait();
@@ -107,6 +109,7 @@ void ServerConnector::callJsonLoadCoru(Request request, OnReply callback) {
         callback(true, canned::replyTo(request));
     });
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void ServerConnector::finish(const Request& request, const HttpResponse& response, const OnReply& callback) {
     Json body = response.succeeded() ? parseJson(response.body) : Json();

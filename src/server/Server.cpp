@@ -85,6 +85,7 @@ void Server::run(const std::function<void()>& onReady) {
     const Event onInterrupt = raiseFlagOn(*events, SIGINT, isStopping);
     onReady();
 
+    // NOLINTNEXTLINE(bugprone-infinite-loop): the signal events raise the flag from inside event_base_dispatch.
     while (!isStopping) {
         event_base_loopexit(events.get(), relay->isIdle() ? &kIdleBeat : &kBusyBeat);
         event_base_dispatch(events.get());

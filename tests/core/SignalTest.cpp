@@ -33,8 +33,8 @@ TEST(Signal, MayBeDestroyedByItsOwnHandler) {
 }
 
 TEST(Promise, AChainWaitsForEachStepAndStopsAtTheFirstRejection) {
-    const Promise<int> first;
-    const Promise<> second;
+    Promise<int> first;
+    Promise<> second;
     std::string story;
     first
         .then([&](int value) {

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string write(const TempFolder& folder, std::string_view xml) {
-    const std::string file = folder.path() + "/figure.xml";
+    std::string file = folder.path() + "/figure.xml";
     EXPECT_TRUE(replaceFile(file, xml));
     return file;
 }
@@ -41,7 +41,7 @@ TEST_F(Tracks, AnEntryRaisesEachEventOnceAndHandsOverToTheQueueWhateverTheFrameR
         heard.clear();
         listenTo(state.setAnimation(0, "kick"));
         state.addAnimation(0, "idle", Playback::Loop);
-        for (float time = 0; time < 1.5f; time += dt)
+        for (int frame = 0; frame < static_cast<int>(1.5f / dt); ++frame)
             state.update(dt);
 
         EXPECT_THAT(heard, ElementsAre("first", "middle", "last", "complete", "end")) << dt;

@@ -49,7 +49,6 @@ TEST_F(Tweens, ThoseThatComeBackEndExactlyWhereTheyBegan) {
         },
         [](Node& node) { tween::shake(node, {.strength = 25, .seconds = 1}); },
         [](Node& node) { tween::jump(node, node.position(), 40, 3, 1); },
-        [](Node& node) { tween::scale(node, 2, 0.5f).yoyo(2); },
     };
     for (const auto& start : roundTrips) {
         Node& node = root().addChild();

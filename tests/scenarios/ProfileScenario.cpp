@@ -113,7 +113,7 @@ TEST_F(ProfileScenario, AReportIsConfirmedOnlyWhenTheServerHasIt) {
         EXPECT_EQ(textOf("reportBtn/txt"), Translate("REPORT_CHEATING"));
         tap("sendBtn");
         settle();
-        const std::string alert = isShown("Alert") ? textOf("Alert/descTxt") : "";
+        std::string alert = isShown("Alert") ? textOf("Alert/descTxt") : "";
         BasePopup::removeAll();
         return alert;
     };

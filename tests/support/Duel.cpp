@@ -54,8 +54,9 @@ void Duel::step() {
     if (TwinProcess::isTwin()) {
         TwinProcess::awaitTurn();
         network.advance(kFrame);
+        // The host steps the server, so the twin passes over Scenario::step.
         if (game)
-            Driver::step();
+            Driver::step(); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     network.advance(kFrame);

@@ -76,6 +76,9 @@ private:
 
 } // namespace
 
+// The sanitizers look for these hooks by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 /// The compiler calls it at the start of each basic block of a target.
 extern "C" void __sanitizer_cov_trace_pc() {
     const auto block =
@@ -94,6 +97,8 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return __asan_default_options();
 }
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 } // namespace spotkick::fuzz
 

@@ -5,6 +5,7 @@
 #include "engine/text/TextPictures.h"
 
 #include <SDL_render.h>
+#include <cmath>
 
 namespace spotkick {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kLargeAreaPixels = 128 * 128;
 constexpr float kUpright = 1e-4f;
 
 uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 Color withoutHue(Color color) {

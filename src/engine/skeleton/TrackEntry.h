@@ -9,6 +9,9 @@ enum class Playback { Once, Loop };
 
 /// One playing of an animation on a track.
 struct TrackEntry {
+    explicit TrackEntry(const Animation& animation, Playback playback = Playback::Once)
+        : animation(animation), playback(playback) {}
+
     const Animation& animation;
     Playback playback = Playback::Once;
     /// Seconds into the animation. Set it before the next frame to start later, skipping the events before.

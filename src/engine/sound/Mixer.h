@@ -24,7 +24,6 @@ public:
     void step(float realDt);
 
     /// From 0 to 1.
-    float masterVolume() const { return master; }
     void setMasterVolume(float volume);
 
     /// While disabled, sounds run on unheard.

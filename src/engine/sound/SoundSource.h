@@ -7,17 +7,15 @@ namespace spotkick {
 /// Plays one named clip at a volume of its own, and falls silent when destroyed.
 class SoundSource {
 public:
-    SoundSource() = default;
     explicit SoundSource(std::string clip) : clipName(std::move(clip)) {}
     ~SoundSource() { stop(); }
 
     SoundSource(const SoundSource&) = delete;
     SoundSource& operator=(const SoundSource&) = delete;
 
-    /// The name of a recipe under assets/sound/. A change, like one of looping, holds from the next play.
+    /// The name of a recipe under assets/sound/.
     const std::string& clip() const { return clipName; }
-    void setClip(std::string name) { clipName = std::move(name); }
-    bool isLooping() const { return looping; }
+    /// Holds from the next play.
     void setLooping(bool value) { looping = value; }
 
     /// From 0 to 1. Volume and mute reach what is already playing, one-shots too.

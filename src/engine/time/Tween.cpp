@@ -19,15 +19,13 @@ public:
         const double elapsed = now(clock) - createdAt - delay;
         if (phase != Phase::Frame || elapsed + kTimeTolerance < 0)
             return;
-        if (!(duration > 0) || (loops != Tween::kForever && elapsed + kTimeTolerance >= double{duration} * loops))
+        if (!(duration > 0) || elapsed + kTimeTolerance >= duration)
             return finish();
-        const double rounds = std::max(elapsed, 0.0) / duration;
-        const auto t = static_cast<float>(rounds - std::floor(rounds));
-        show(yoyo && static_cast<int64_t>(rounds) % 2 == 1 ? 1 - t : t);
+        show(static_cast<float>(std::max(elapsed, 0.0) / duration));
     }
 
     void finish() {
-        show(yoyo && loops % 2 == 0 ? 0 : 1);
+        show(1);
         if (!active())
             return;
         stop();
@@ -39,8 +37,6 @@ public:
     double createdAt = now(clock);
     float delay = 0;
     Ease curve = Ease::OutQuad;
-    int loops = 1;
-    bool yoyo = false;
     std::function<void()> onStart, onUpdate, onComplete;
 
 private:
@@ -118,6 +114,7 @@ Tween wobble(Node& node, std::vector<Vec2> offsets, float seconds, Get get, Set 
 std::vector<Vec2> swingsOf(const tween::Punch& punch) {
     const int count = std::max(2, static_cast<int>(punch.vibrato * punch.seconds));
     std::vector<Vec2> swings;
+    swings.reserve(count);
     for (int i = 0; i < count; ++i)
         swings.push_back(punch.amount * (1 - static_cast<float>(i) / count) * (i % 2 == 0 ? 1 : -punch.elasticity));
     return swings;
@@ -147,14 +144,6 @@ Tween Tween::ease(Ease curve) const {
 
 Tween Tween::clock(Clock clock) const {
     return changed(task, [&](TweenTask& tween) { tween.createdAt = now(tween.clock = clock); });
-}
-
-Tween Tween::loops(int count) const {
-    return changed(task, [&](TweenTask& tween) { tween.loops = count; });
-}
-
-Tween Tween::yoyo(int count) const {
-    return changed(task, [](TweenTask& tween) { tween.yoyo = true; }).loops(count);
 }
 
 Tween Tween::onStart(std::function<void()> call) const {
@@ -209,10 +198,6 @@ Tween scale(Node& node, Vec2 to, float seconds) {
 
 Tween scale(Node& node, float to, float seconds) {
     return scale(node, Vec2::all(to), seconds);
-}
-
-Tween rotate(Node& node, float toDegrees, float seconds) {
-    return property(node, toDegrees, seconds, &Node::rotation, &Node::setRotation);
 }
 
 Tween fade(Node& node, float to, float seconds) {

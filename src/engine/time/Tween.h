@@ -18,18 +18,12 @@ class TweenTask;
 /// It reads its starting value when its delay is over, and eases out unless told otherwise.
 class Tween {
 public:
-    static constexpr int kForever = -1;
-
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenTask> task) : task(std::move(task)) {}
 
     Tween delay(float seconds) const;
     Tween ease(Ease curve) const;
     Tween clock(Clock clock) const;
-    /// Plays this many times in all, each from the start.
-    Tween loops(int count) const;
-    /// Plays this many times in all, there and back in turn.
-    Tween yoyo(int count) const;
     Tween onStart(std::function<void()> call) const;
     Tween onUpdate(std::function<void()> call) const;
     Tween onComplete(std::function<void()> call) const;
@@ -56,7 +50,6 @@ Tween moveY(Node& node, float to, float seconds);
 Tween moveAnchored(Node& node, Vec2 to, float seconds);
 Tween scale(Node& node, Vec2 to, float seconds);
 Tween scale(Node& node, float to, float seconds);
-Tween rotate(Node& node, float toDegrees, float seconds);
 /// The opacity of a whole subtree.
 Tween fade(Node& node, float to, float seconds);
 /// The opacity of one picture or text.

@@ -1,8 +1,9 @@
 #include "foundation/model/BotNames.h"
 
+#include "core/Split.h"
+
 #include <algorithm>
 #include <random>
-#include <ranges>
 
 namespace spotkick::model {
 
@@ -16,8 +17,8 @@ constexpr int kNumberStep = 149;
 BotNames::BotNames(std::string_view commaSeparated) {
     while (commaSeparated.ends_with('\n'))
         commaSeparated.remove_suffix(1);
-    for (const auto name : std::views::split(commaSeparated, ','))
-        names.emplace_back(name.begin(), name.end());
+    for (const std::string_view name : splitAt(commaSeparated, ','))
+        names.emplace_back(name);
     for (int i = 0; i < kNumberedNames; ++i)
         names.push_back("Player " + std::to_string(kNumberStep * i));
 }

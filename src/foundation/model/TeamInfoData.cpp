@@ -1,7 +1,8 @@
 #include "foundation/model/TeamInfoData.h"
 
+#include "core/Split.h"
+
 #include <algorithm>
-#include <ranges>
 
 namespace spotkick::model {
 
@@ -13,7 +14,7 @@ constexpr std::size_t kHistoryLength = 5;
 
 std::vector<MatchOutcome> TeamStats::history() const {
     std::vector<MatchOutcome> outcomes;
-    for (const auto entry : std::views::split(matchHistory, ','))
+    for (const std::string_view entry : splitAt(matchHistory, ','))
         if (const auto outcome = entry.size() == 1 ? enumFromNumber<MatchOutcome>(entry.front() - '0') : std::nullopt)
             outcomes.push_back(*outcome);
     return outcomes;

@@ -37,7 +37,8 @@ void BaseScreen::updateCurrentScreen() {
 void BaseScreen::showTransitionEffect(std::function<void()> animEndCallback, std::function<void()> animEventCallback) {
     // The callbacks belong to the screen that asked: the wipe plays on if that is replaced meanwhile.
     auto& wipe = loadLayout<SkeletonView>("view/Transition", *UiRoot::instance().overlayContainer);
-    const Owner& asker = currentScreen() ? static_cast<Owner&>(*currentScreen()) : wipe;
+    BaseScreen* screen = currentScreen();
+    const Owner& asker = screen ? static_cast<Owner&>(*screen) : wipe;
     TrackEntry& entry = wipe.state.setAnimation(0, "transition_one");
     if (animEventCallback)
         entry.onEvent.connect(asker, [call = std::move(animEventCallback)](const std::string&) { call(); });

@@ -46,7 +46,9 @@ public:
     /// For the owner's `getListItem`: the component of the item to refill, or of a new one made from a layout.
     template <class Item>
     Item& createItem(const std::string& layout, Node* itemWillUpdate = nullptr) const {
-        return itemWillUpdate ? *itemWillUpdate->get<Item>() : loadLayout<Item>(layout, content());
+        // An item to refill is one of this list's, which were all made with their component.
+        return itemWillUpdate ? *itemWillUpdate->get<Item>() // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+                              : loadLayout<Item>(layout, content());
     }
 
 private:

@@ -75,12 +75,12 @@ bool Team::isSpotOccupied(const PitchSpot& spot, const Player* except) const {
 }
 
 void Team::setAILevel(int level) {
-    _AILevel = level;
+    _aiLevel = level;
     ownAISettings.reset();
 }
 
 model::AISettings& Team::aiSettings() {
-    return ownAISettings ? *ownAISettings : BotTeamFactory::getAISettings(_AILevel);
+    return ownAISettings ? *ownAISettings : BotTeamFactory::getAISettings(_aiLevel);
 }
 
 void Team::matchStateChanged(model::MatchStateEnum newState) {
@@ -96,7 +96,7 @@ void Team::adjustAILevel() {
     const int lead = _match->teamAScore - _match->teamBScore;
     const int step = std::clamp(lead / kClearLead, -1, 1);
     setAILevel(holdWithin(firstAILevel + step, _minAILevel, _maxAILevel));
-    UserSettings::instance().saveAI(_AILevel);
+    UserSettings::instance().saveAI(_aiLevel);
 }
 
 void Team::ballOwnerChanged(const Player* newOwner, const Player* oldOwner) {

@@ -42,7 +42,7 @@ public:
     bool isPlayedHere() const { return isUserTeam || isAITeam; }
     bool isSpotOccupied(const PitchSpot& spot, const Player* except) const;
 
-    int AILevel() const { return _AILevel; }
+    int AILevel() const { return _aiLevel; }
     void setAILevel(int level);
     model::AISettings& aiSettings();
 
@@ -62,7 +62,7 @@ private:
     bool checkForTackle(const Player& tackler, const PitchSpot& spot) const;
 
     Match* _match = nullptr;
-    int _AILevel = 1;
+    int _aiLevel = 1;
     int _minAILevel = 1;
     int _maxAILevel = 1;
     Timer ballCaptureCoru;

@@ -33,7 +33,7 @@ std::string operatingSystem() {
 } // namespace
 
 Promise<AssetBundle> ServerConnector::loadAssetBundle(Text bundleName) {
-    const Promise<AssetBundle> promise;
+    Promise<AssetBundle> promise;
     const auto settle = [promise, bundleName](std::optional<AssetBundle> bundle, std::string error) {
         if (bundle)
             return promise.resolve(std::move(*bundle));

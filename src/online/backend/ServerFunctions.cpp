@@ -46,7 +46,7 @@ std::shared_ptr<Club> readClubDetail(const Reply& reply) {
     if (!detail.is_object())
         return nullptr;
     auto club = std::make_shared<Club>(fromJson<Club>(detail));
-    const auto own = DataProxy::club();
+    auto own = DataProxy::club();
     if (!own || own->info.id != club->info.id)
         return club;
     DBParseManager::parseClubMember(jsonMember(detail, "members"), *own);

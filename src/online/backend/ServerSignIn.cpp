@@ -47,21 +47,21 @@ void ServerConnector::init(std::function<void()> readyCallback) {
 }
 
 Promise<> ServerConnector::signInWithCustomToken(Text token) {
-    const Promise<> promise;
+    Promise<> promise;
     auth().signInWithCustomToken(token, settling(promise, __func__));
     return promise;
 }
 
 Promise<> ServerConnector::anonymousLogin() {
     log::info("ServerConnector anonymousLogin");
-    const Promise<> promise;
+    Promise<> promise;
     auth().signInAnonymously(settling(promise, __func__));
     return promise;
 }
 
 Promise<> ServerConnector::callLoginByDeviceId(Text deviceId) {
     log::info("ServerConnector callLoginByDeviceId, deviceId: {}", platform::fingerprint(deviceId));
-    const Promise<> promise;
+    Promise<> promise;
     const auto signIn = [this, promise](const Reply& reply) {
         if (const std::string token = reply.text("authToken"); !token.empty())
             return signInWithCustomToken(token).forwardTo(promise);
@@ -80,7 +80,7 @@ Promise<> ServerConnector::adminLogin() {
 
 Promise<> ServerConnector::callAdminLoginByUserId(Text customUserId, Text userdb) {
     log::info("ServerConnector callAdminLoginByUserId, customUserId: {}", customUserId);
-    const Promise<> promise;
+    Promise<> promise;
     const auto signIn = [this, promise](const Reply& reply) {
         signInWithCustomToken(reply.text("authToken")).forwardTo(promise);
     };
@@ -114,7 +114,7 @@ Promise<> ServerConnector::callLoadGameData() {
     if (Config::instance().testMode)
         request.fields.emplace_back("skpmai", true);
 
-    const Promise<> promise;
+    Promise<> promise;
     const auto install = [this, promise](const Reply& reply) {
         if (reply.flag("refreshToken")) {
             _refreshToken = true;

@@ -100,7 +100,7 @@ std::optional<Chest> Account::grant(const PrizeData& prize) {
 }
 
 Chest Account::openChest(const ChestModel& chestModel) {
-    const Chest chest = ChestDraw(*this).draw(chestModel);
+    Chest chest = ChestDraw(*this).draw(chestModel);
     grant({.golds = chest.golds, .diamonds = chest.diamonds, .energyDrinks = chest.energyDrinks});
     for (const PowerupData& powerup : chest.powerups)
         grant({.powerup = powerup});

@@ -81,6 +81,7 @@ std::vector<ChestDraw::Share> ChestDraw::spread(std::vector<int> ids, int amount
     account.call().random().shuffle(ids);
     const int count = std::min({std::max(1, maxVariant), amount, static_cast<int>(ids.size())});
     std::vector<Share> shares;
+    shares.reserve(count);
     for (int i = 0; i < count; ++i)
         shares.push_back({ids[i], amount / count + (i < amount % count)});
     return shares;

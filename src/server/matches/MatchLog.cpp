@@ -2,10 +2,10 @@
 
 #include "core/JsonRecord.h"
 #include "core/Markup.h"
+#include "core/Split.h"
 #include "core/Utf8.h"
 
 #include <charconv>
-#include <ranges>
 
 namespace spotkick::server {
 
@@ -41,9 +41,7 @@ bool MatchLog::hasKickedOff() const {
 }
 
 std::optional<MatchScore> MatchLog::scoreOf(const std::string& uid) const {
-    std::vector<std::string_view> fields;
-    for (const auto field : std::views::split(entry("over"), '|'))
-        fields.emplace_back(field.begin(), field.end());
+    const std::vector<std::string_view> fields = splitAt(entry("over"), '|');
     if (fields.size() != FieldCount || (fields[UserA] == uid) == (fields[UserB] == uid))
         return std::nullopt;
 

@@ -65,7 +65,7 @@ ChestSlot& requestedSlot(Account& account) {
 }
 
 Chest openSlot(Account& account, std::string key) {
-    const Chest chest = account.openChest(account.chests().slots[key].model);
+    Chest chest = account.openChest(account.chests().slots[key].model);
     account.chests().slots.erase(key);
     return chest;
 }

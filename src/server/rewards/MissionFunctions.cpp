@@ -1,12 +1,12 @@
 #include "server/rewards/MissionFunctions.h"
 
+#include "core/Split.h"
 #include "foundation/model/MissionStepToken.h"
 #include "foundation/text/TimeFormat.h"
 #include "server/accounts/ChestReply.h"
 #include "server/functions/Call.h"
 
 #include <climits>
-#include <ranges>
 
 namespace spotkick::server {
 
@@ -52,8 +52,8 @@ Reply checkMissionEvent(Call& call) {
     auto& used = account.ledger().usedStepTokens;
     used.eraseIf([&](const auto& entry) { return entry.second + 2 * kTokenLife < call.now(); });
 
-    for (const auto piece : std::views::split(call.text("content", 1, kLongestReport), '|')) {
-        const std::string text(piece.begin(), piece.end());
+    for (const std::string_view piece : splitAt(call.text("content", 1, kLongestReport), '|')) {
+        const std::string text(piece);
         const auto token = MissionStepToken::decode(text);
         require(token.has_value(), "bad step token");
         if (!isFresh(*token, call.now()) || used.contains(text) || used.size() >= kMostRememberedTokens)

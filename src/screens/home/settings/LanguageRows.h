@@ -6,7 +6,7 @@
 namespace spotkick::view {
 
 /// Fills a list with one button for each language, for the popup and the popover that offer them.
-class LanguageRows : private IItemListHandler {
+class LanguageRows : protected IItemListHandler {
 protected:
     ~LanguageRows() = default;
 
