@@ -57,7 +57,7 @@ float triangleArea(Vec2 a, Vec2 b, Vec2 c) {
 PixelVertex darkened(PixelVertex corner, float keep) {
     if (keep < 1)
         for (int channel = 0; channel < 3; ++channel)
-            corner.rgba[channel] = static_cast<uint8_t>(static_cast<float>(corner.rgba[channel]) * keep + 0.5f);
+            corner.rgba[channel] = static_cast<uint8_t>(std::lround(static_cast<float>(corner.rgba[channel]) * keep));
     return corner;
 }
 

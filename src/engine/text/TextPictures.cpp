@@ -50,7 +50,7 @@ void TextPictures::add(Glyph glyph, float outline, const GlyphAtlas::Entry& entr
     const Placed glyphAt{&entry, static_cast<int>(std::lround(pen.x * static_cast<float>(pixels))),
                          static_cast<int>(std::lround(pen.y * static_cast<float>(pixels))), ink};
     placed.push_back(glyphAt);
-    append(key, glyph.font);
+    append(key, reinterpret_cast<uintptr_t>(glyph.font));
     append(key, glyph.index);
     append(key, outline);
     append(key, glyphAt.x);
@@ -119,7 +119,7 @@ bool TextPictures::compose(Entry& entry) {
     }
     Bitmap bitmap{width, height, std::vector<uint8_t>(canvas.size())};
     std::ranges::transform(canvas, bitmap.bytes.begin(), [](float channel) {
-        return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+        return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
     });
 
     if (canvas.size() > kKeptCanvasFloats)
