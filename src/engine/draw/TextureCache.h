@@ -17,8 +17,13 @@ public:
     /// The level that suits `pixelsPerTexel`; none for a picture that cannot be read.
     const Texture* get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel);
 
-    /// Call between frames: frees the pictures drawn longest ago once all together take too much memory.
+    /// Call between frames: frees the pictures drawn longest ago once all together take too much memory, and those
+    /// that the last frame did not draw when a release is due. What loading and freeing leave over goes back to the
+    /// system, so that the memory in use follows what is held.
     void trim();
+
+    /// The bytes of all the levels of all the pictures held.
+    size_t bytes() const { return totalBytes; }
 
 private:
     struct Entry {
@@ -29,11 +34,15 @@ private:
     };
 
     Entry load(const PictureRef& picture, PictureVariant variant) const;
+    void erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry);
 
     SDL_Renderer* renderer;
     std::map<std::pair<const Picture*, PictureVariant>, Entry> entries;
     size_t totalBytes = 0;
     uint64_t frame = 0;
+    /// Loaded or freed since the heap was last given back.
+    size_t unreturnedBytes = 0;
+    TextureRelease release;
 };
 
 } // namespace spotkick
