@@ -16,10 +16,6 @@ constexpr int kSmallestSide = 16;
 /// Backgrounds are never drawn small, and halving them would slow the opening of a screen.
 constexpr size_t kLargestHalvedBytes = 8 << 20;
 
-/// Loading or freeing this many bytes of pictures in all leaves enough unused in the heap to be worth giving back.
-/// Giving back costs a few milliseconds, so it waits for that much.
-constexpr size_t kReturnedBytes = 4 << 20;
-
 Bitmap halved(const Bitmap& full) {
     Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2};
     half.bytes.resize(half.width * half.height * 4);
@@ -58,7 +54,7 @@ const Texture* TextureCache::get(const PictureRef& picture, PictureVariant varia
     if (isNew) {
         entry = load(picture, variant);
         totalBytes += entry.bytes;
-        unreturnedBytes += entry.bytes;
+        changed = true;
     }
     entry.lastFrame = frame;
 
@@ -106,17 +102,15 @@ void TextureCache::trim() {
     }
     // Decoding a picture needs several times its size for a moment, and the holes that it and a freed picture leave
     // in the heap would otherwise stay resident.
-    if (unreturnedBytes >= kReturnedBytes) {
-        unreturnedBytes = 0;
+    if (std::exchange(changed, false))
         malloc_trim(0);
-    }
     ++frame;
 }
 
 void TextureCache::erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry) {
     totalBytes -= entry->second.bytes;
-    unreturnedBytes += entry->second.bytes;
     entries.erase(entry);
+    changed = true;
 }
 
 } // namespace spotkick

@@ -40,8 +40,8 @@ private:
     std::map<std::pair<const Picture*, PictureVariant>, Entry> entries;
     size_t totalBytes = 0;
     uint64_t frame = 0;
-    /// Loaded or freed since the heap was last given back.
-    size_t unreturnedBytes = 0;
+    /// Whether pictures were loaded or freed since the last trim.
+    bool changed = false;
     TextureRelease release;
 };
 
