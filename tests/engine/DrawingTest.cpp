@@ -118,6 +118,30 @@ TEST_F(Drawing, APictureIsKeptNoLargerThanTheWindowShowsIt) {
     EXPECT_FLOAT_EQ(width(0.3f), 0.5f);
 }
 
+TEST_F(Drawing, AReleaseLetsGoOfWhatTheNextFrameDoesNotDraw) {
+    const PictureRef stays = picture("ui/check_green");
+    const PictureRef goes = picture("ui/backdrop_blue");
+    const auto drawFrame = [](TextureCache& cache, std::initializer_list<PictureRef> drawn) {
+        for (const PictureRef& each : drawn)
+            cache.get(each, PictureVariant::Plain, 1);
+        cache.trim();
+        return cache.bytes();
+    };
+    TextureCache cache(window.sdlRenderer());
+    const size_t both = drawFrame(cache, {stays, goes});
+    EXPECT_EQ(drawFrame(cache, {stays}), both) << "while there is room, what was drawn before stays";
+
+    TextureRelease::ask();
+    TextureCache later(window.sdlRenderer());
+    drawFrame(later, {goes});
+    const size_t one = drawFrame(cache, {stays});
+    EXPECT_GT(one, 0U);
+    EXPECT_LT(one, both);
+    EXPECT_EQ(drawFrame(cache, {stays}), one) << "one release, one clearing";
+    EXPECT_EQ(drawFrame(cache, {stays, goes}), both);
+    EXPECT_EQ(drawFrame(later, {stays}), both) << "a cache made after the release owes it nothing";
+}
+
 using UnchangedScene = SceneTest;
 
 TEST_F(UnchangedScene, IsDrawnAgainWithoutRasterisingOrAllocating) {

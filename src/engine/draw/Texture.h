@@ -3,6 +3,8 @@
 #include "core/Rect.h"
 #include "engine/draw/Picture.h"
 
+#include <utility>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -12,6 +14,19 @@ constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 /// The part that a frame stretches, in fractions of the picture from its lower left.
 Rect middleOf(const Picture& picture);
+
+/// How the caches of textures hear that a view which filled the screen has gone for good, as a match has when it ends.
+/// Each then keeps only what its next frame draws, so that what the menus hold does not depend on what was played.
+class TextureRelease {
+public:
+    static void ask() { ++asked; }
+    /// True once for all the calls of ask() since this was made or last answered.
+    bool due() { return std::exchange(answered, asked) != asked; }
+
+private:
+    static inline uint64_t asked = 0;
+    uint64_t answered = asked;
+};
 
 /// Pixels on the graphics card, blended as premultiplied colour.
 class Texture {

@@ -60,6 +60,7 @@ void TextureCache::fitWindow(float pixelsPerUnit) {
     windowScale = scale;
     entries.clear();
     totalBytes = 0;
+    changed = true;
 }
 
 const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
@@ -68,6 +69,7 @@ const Texture* TextureCache::get(const PictureRef& picture, PictureVariant varia
     if (isNew) {
         entry = load(picture, variant);
         totalBytes += entry.bytes;
+        changed = true;
     }
     entry.lastFrame = frame;
 
@@ -113,15 +115,31 @@ TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant
 }
 
 void TextureCache::trim() {
+    if (release.due()) {
+        for (auto entry = entries.begin(); entry != entries.end();) {
+            if (entry->second.lastFrame == frame)
+                ++entry;
+            else
+                erase(entry++);
+        }
+    }
     while (totalBytes > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(entries, {}, [](auto& slot) { return slot.second.lastFrame; });
         if (oldest->second.lastFrame == frame)
             break;
-        totalBytes -= oldest->second.bytes;
-        entries.erase(oldest);
-        malloc_trim(0); // Or the hole that a picture leaves in the heap stays resident.
+        erase(oldest);
     }
+    // Decoding a picture needs several times its size for a moment, and the holes that it and a freed picture leave
+    // in the heap would otherwise stay resident.
+    if (std::exchange(changed, false))
+        malloc_trim(0);
     ++frame;
+}
+
+void TextureCache::erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry) {
+    totalBytes -= entry->second.bytes;
+    entries.erase(entry);
+    changed = true;
 }
 
 } // namespace spotkick

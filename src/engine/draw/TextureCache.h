@@ -21,8 +21,13 @@ public:
     /// read.
     const Texture* get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel);
 
-    /// Call between frames: frees the pictures drawn longest ago once all together take too much memory.
+    /// Call between frames: frees the pictures drawn longest ago once all together take too much memory, and those
+    /// that the last frame did not draw when a release is due. What loading and freeing leave over goes back to the
+    /// system, so that the memory in use follows what is held.
     void trim();
+
+    /// The bytes of all the levels of all the pictures held.
+    size_t bytes() const { return totalBytes; }
 
 private:
     struct Level {
@@ -39,12 +44,16 @@ private:
     };
 
     Entry load(const PictureRef& picture, PictureVariant variant) const;
+    void erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry);
 
     SDL_Renderer* renderer;
     std::map<std::pair<const Picture*, PictureVariant>, Entry> entries;
     size_t totalBytes = 0;
     uint64_t frame = 0;
     float windowScale = 1;
+    /// Whether pictures were loaded or freed since the last trim.
+    bool changed = false;
+    TextureRelease release;
 };
 
 } // namespace spotkick

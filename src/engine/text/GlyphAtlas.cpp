@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <malloc.h>
+
 namespace spotkick {
 namespace {
 
@@ -62,10 +64,11 @@ GlyphAtlas::Entry GlyphAtlas::pack(const GlyphBitmap& drawn, int pixels) {
 }
 
 void GlyphAtlas::trim() {
-    if (pages.size() <= kMostPages)
+    if (!release.due() && pages.size() <= kMostPages)
         return;
     entries.clear();
     pages.clear();
+    malloc_trim(0);
 }
 
 } // namespace spotkick

@@ -32,7 +32,7 @@ public:
     static int sizeFor(float pixelsPerEm);
     const Entry& get(Glyph glyph, int pixels, float outline);
 
-    /// Call between frames: starts afresh when the pages have grown too many.
+    /// Call between frames: starts afresh when the pages have grown too many, or when a release is due.
     void trim();
     /// How many glyphs have been rasterised in all.
     int rasterized() const { return rasterCount; }
@@ -47,6 +47,7 @@ private:
     int shelfY = 0;
     int shelfHeight = 0;
     int rasterCount = 0;
+    TextureRelease release;
 };
 
 } // namespace spotkick

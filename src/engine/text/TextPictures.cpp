@@ -133,9 +133,12 @@ bool TextPictures::compose(Entry& entry) {
 }
 
 void TextPictures::trim() {
-    std::erase_if(entries, [this](const auto& slot) {
+    const bool released = release.due();
+    std::erase_if(entries, [this, released](const auto& slot) {
         const Entry& entry = slot.second;
-        const bool forgotten = !entry.texture && entry.lastFrame != frame;
+        const bool forgotten = (released || !entry.texture) && entry.lastFrame != frame;
+        if (forgotten)
+            totalBytes -= entry.bytes;
         return forgotten;
     });
     while (totalBytes > kBudgetBytes) {

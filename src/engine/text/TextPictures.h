@@ -31,8 +31,8 @@ public:
     /// The picture of the text begun last, once it has one.
     std::optional<Picture> finish();
 
-    /// Call between frames: forgets the texts that have no picture and were not drawn, and frees the pictures drawn
-    /// longest ago once all together take too much memory.
+    /// Call between frames: forgets the texts that have no picture and were not drawn, and those that were not drawn
+    /// when a release is due; and frees the pictures drawn longest ago once all together take too much memory.
     void trim();
 
 private:
@@ -66,6 +66,7 @@ private:
     uint64_t frame = 1;
     size_t totalBytes = 0;
     int composedThisFrame = 0;
+    TextureRelease release;
 };
 
 } // namespace spotkick

@@ -1,5 +1,6 @@
 #include "match/view/MatchScreen.h"
 
+#include "engine/draw/Texture.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Stage.h"
 #include "foundation/analytics/AnalyticsManager.h"
@@ -154,6 +155,7 @@ void MatchScreen::leaveMatch() {
 }
 
 void MatchScreen::onDestroy() {
+    TextureRelease::ask();
     audio::effects().BoostUsed.stop();
     auto& netClient = net::NetClientManager::instance();
     if (netClient.getClientState() == platform::RelayState::Joined)
