@@ -110,8 +110,8 @@ TEST_F(Drawing, APictureIsKeptNoLargerThanTheWindowShowsIt) {
     // No level is read at less than half a pixel to a texel, unless it is the smallest.
     cache.fitWindow(0.75f);
     EXPECT_FLOAT_EQ(width(1), 0.75f);
-    EXPECT_FLOAT_EQ(width(0.3f), 0.5f);
-    EXPECT_FLOAT_EQ(width(0.1f), 0.125f);
+    EXPECT_FLOAT_EQ(width(0.3f), 0.375f);
+    EXPECT_FLOAT_EQ(width(0.1f), 0.1875f);
 
     cache.fitWindow(1);
     EXPECT_FLOAT_EQ(width(1), 1);

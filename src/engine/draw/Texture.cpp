@@ -20,29 +20,6 @@ bool isOpaque(const Bitmap& bitmap, const Rect& part) {
     return true;
 }
 
-/// The graphics card draws it smaller much faster than a loop could.
-Bitmap drawnSmaller(SDL_Renderer* renderer, const Bitmap& bitmap, std::pair<int, int> size) {
-    const auto [width, height] = size;
-    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
-        SDL_DestroyTexture);
-    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> whole(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-        SDL_DestroyTexture);
-    Bitmap small{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    if (!target || !whole)
-        return small;
-    SDL_UpdateTexture(whole.get(), nullptr, bitmap.bytes.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_NONE);
-    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, target.get());
-    SDL_RenderCopy(renderer, whole.get(), nullptr, nullptr);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, small.bytes.data(), width * 4);
-    SDL_SetRenderTarget(renderer, shown);
-    return small;
-}
-
 } // namespace
 
 Rect middleOf(const Picture& picture) {
@@ -59,9 +36,6 @@ Texture::Texture(SDL_Renderer* renderer, const Bitmap& bitmap, const Rect& middl
     SDL_SetTextureScaleMode(handle(), SDL_ScaleModeLinear);
     write(0, 0, bitmap);
 }
-
-Texture::Texture(SDL_Renderer* renderer, const Bitmap& bitmap, std::pair<int, int> size, const Rect& middle)
-    : Texture(renderer, drawnSmaller(renderer, bitmap, size), middle) {}
 
 void Texture::write(int x, int y, const Bitmap& patch) const {
     const SDL_Rect area{x, y, patch.width, patch.height};

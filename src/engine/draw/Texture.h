@@ -32,8 +32,6 @@ private:
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, const Bitmap& bitmap, const Rect& middle = kWholePicture);
-    /// The bitmap drawn smaller, to `size` in pixels, by the graphics card.
-    Texture(SDL_Renderer* renderer, const Bitmap& bitmap, std::pair<int, int> size, const Rect& middle);
 
     SDL_Texture* handle() const { return texture.get(); }
     void write(int x, int y, const Bitmap& patch) const;

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <SDL_render.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -37,6 +38,32 @@ Bitmap halved(const Bitmap& full) {
     return half;
 }
 
+/// The graphics card draws a picture smaller much faster than a loop could.
+Bitmap drawnSmaller(SDL_Renderer* renderer, const Bitmap& bitmap, float scale) {
+    const auto across = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+    Bitmap small{across(bitmap.width), across(bitmap.height)};
+    small.bytes.resize(static_cast<size_t>(small.width) * small.height * 4);
+    using Handle = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    const Handle target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, small.width, small.height),
+        SDL_DestroyTexture);
+    const Handle whole(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+        SDL_DestroyTexture);
+    if (!target || !whole)
+        return bitmap;
+    SDL_UpdateTexture(whole.get(), nullptr, bitmap.bytes.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target.get());
+    SDL_RenderCopy(renderer, whole.get(), nullptr, nullptr);
+    // Read back, since a picture drawn from a texture that was drawn into is slower in every frame.
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, small.bytes.data(), small.width * 4);
+    SDL_SetRenderTarget(renderer, shown);
+    return small;
+}
+
 void removeColor(Bitmap& bitmap) {
     for (auto pixel = bitmap.bytes.begin(); pixel != bitmap.bytes.end(); pixel += 4)
         std::fill_n(pixel, 3, static_cast<uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256));
@@ -60,7 +87,7 @@ void TextureCache::fitWindow(float pixelsPerUnit) {
     windowScale = scale;
     entries.clear();
     totalBytes = 0;
-    changed = true;
+    trimDue = true;
 }
 
 const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
@@ -69,7 +96,7 @@ const Texture* TextureCache::get(const PictureRef& picture, PictureVariant varia
     if (isNew) {
         entry = load(picture, variant);
         totalBytes += entry.bytes;
-        changed = true;
+        loadedThisFrame = true;
     }
     entry.lastFrame = frame;
 
@@ -93,24 +120,15 @@ TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant
 
     // The first level is as large as the window shows the picture at its own size: drawing from a larger one reads
     // more texels than there are pixels, which costs time in every frame.
-    const Rect middle = middleOf(*picture);
-    const bool shrinks = variant != PictureVariant::Tiled && windowScale < kLargestUnshrunkScale;
-    if (shrinks) {
-        const auto across = [this](int size) { return std::max(1, static_cast<int>(std::lround(size * windowScale))); };
-        entry.levels.push_back(
-            {Texture(renderer, bitmap, {across(bitmap.width), across(bitmap.height)}, middle), windowScale});
-        entry.bytes += static_cast<size_t>(across(bitmap.width)) * across(bitmap.height) * 4;
-    }
-    for (float scale = 1;; scale /= 2) {
-        const bool last = std::min(bitmap.width, bitmap.height) < kSmallestSide ||
-                          bitmap.bytes.size() > kLargestHalvedBytes || entry.levels.size() + 1 == kMostLevels;
-        if (scale < windowScale || !shrinks) {
-            entry.levels.push_back({Texture(renderer, bitmap, middle), scale});
-            entry.bytes += bitmap.bytes.size();
-        }
-        if (last)
+    float scale = 1;
+    if (variant != PictureVariant::Tiled && windowScale < kLargestUnshrunkScale)
+        bitmap = drawnSmaller(renderer, bitmap, scale = windowScale);
+    for (;; bitmap = halved(bitmap), scale /= 2) {
+        entry.levels.push_back({Texture(renderer, bitmap, middleOf(*picture)), scale});
+        entry.bytes += bitmap.bytes.size();
+        if (entry.levels.size() == kMostLevels || std::min(bitmap.width, bitmap.height) < kSmallestSide ||
+            bitmap.bytes.size() > kLargestHalvedBytes)
             return entry;
-        bitmap = halved(bitmap);
     }
 }
 
@@ -130,8 +148,11 @@ void TextureCache::trim() {
         erase(oldest);
     }
     // Decoding a picture needs several times its size for a moment, and the holes that it and a freed picture leave
-    // in the heap would otherwise stay resident.
-    if (std::exchange(changed, false))
+    // in the heap would otherwise stay resident. The heap is given back in the first frame that loads nothing, so that
+    // a view that is opening does not wait for it, nor fault the same pages in again for its next picture.
+    if (std::exchange(loadedThisFrame, false))
+        trimDue = true;
+    else if (std::exchange(trimDue, false))
         malloc_trim(0);
     ++frame;
 }
@@ -139,7 +160,7 @@ void TextureCache::trim() {
 void TextureCache::erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry) {
     totalBytes -= entry->second.bytes;
     entries.erase(entry);
-    changed = true;
+    trimDue = true;
 }
 
 } // namespace spotkick

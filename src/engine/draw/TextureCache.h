@@ -51,8 +51,9 @@ private:
     size_t totalBytes = 0;
     uint64_t frame = 0;
     float windowScale = 1;
-    /// Whether pictures were loaded or freed since the last trim.
-    bool changed = false;
+    bool loadedThisFrame = false;
+    /// Pictures were loaded or freed since the heap was last given back.
+    bool trimDue = false;
     TextureRelease release;
 };
 
