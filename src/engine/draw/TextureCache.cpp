@@ -38,32 +38,6 @@ Bitmap halved(const Bitmap& full) {
     return half;
 }
 
-/// The graphics card draws a picture smaller much faster than a loop could.
-Bitmap drawnSmaller(SDL_Renderer* renderer, const Bitmap& bitmap, float scale) {
-    const auto across = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
-    Bitmap small{across(bitmap.width), across(bitmap.height)};
-    small.bytes.resize(static_cast<size_t>(small.width) * small.height * 4);
-    using Handle = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
-    const Handle target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, small.width, small.height),
-        SDL_DestroyTexture);
-    const Handle whole(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-        SDL_DestroyTexture);
-    if (!target || !whole)
-        return bitmap;
-    SDL_UpdateTexture(whole.get(), nullptr, bitmap.bytes.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_NONE);
-    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, target.get());
-    SDL_RenderCopy(renderer, whole.get(), nullptr, nullptr);
-    // Read back, since a picture drawn from a texture that was drawn into is slower in every frame.
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, small.bytes.data(), small.width * 4);
-    SDL_SetRenderTarget(renderer, shown);
-    return small;
-}
-
 void removeColor(Bitmap& bitmap) {
     for (auto pixel = bitmap.bytes.begin(); pixel != bitmap.bytes.end(); pixel += 4)
         std::fill_n(pixel, 3, static_cast<uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) / 256));
@@ -79,6 +53,8 @@ Bitmap twoByTwo(const Bitmap& tile) {
 }
 
 } // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), scratch(nullptr, SDL_DestroyTexture) {}
 
 void TextureCache::fitWindow(float pixelsPerUnit) {
     const float scale = std::round(std::clamp(pixelsPerUnit, kSmallestScale, 1.0f) * kScaleSteps) / kScaleSteps;
@@ -106,7 +82,35 @@ const Texture* TextureCache::get(const PictureRef& picture, PictureVariant varia
     return entry.levels.empty() ? nullptr : &entry.levels[level].texture;
 }
 
-TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant variant) const {
+Bitmap TextureCache::drawnSmaller(const Bitmap& bitmap, float scale) {
+    const auto across = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+    Bitmap small{across(bitmap.width), across(bitmap.height)};
+    small.bytes.resize(static_cast<size_t>(small.width) * small.height * 4);
+    // One target serves every picture, since making and freeing one for each leaves the driver's memory scattered.
+    if (small.width > scratchSize.first || small.height > scratchSize.second) {
+        scratchSize = {std::max(small.width, scratchSize.first), std::max(small.height, scratchSize.second)};
+        scratch.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, scratchSize.first,
+                                        scratchSize.second));
+    }
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> whole(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+        SDL_DestroyTexture);
+    if (!scratch || !whole)
+        return bitmap;
+    SDL_UpdateTexture(whole.get(), nullptr, bitmap.bytes.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, scratch.get());
+    const SDL_Rect area{0, 0, small.width, small.height};
+    SDL_RenderCopy(renderer, whole.get(), nullptr, &area);
+    // Read back, since a picture drawn from a texture that was drawn into is slower in every frame.
+    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, small.bytes.data(), small.width * 4);
+    SDL_SetRenderTarget(renderer, shown);
+    return small;
+}
+
+TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant variant) {
     Entry entry{picture};
     Bitmap bitmap = picture->decode();
     if (bitmap.bytes.empty()) {
@@ -122,7 +126,7 @@ TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant
     // more texels than there are pixels, which costs time in every frame.
     float scale = 1;
     if (variant != PictureVariant::Tiled && windowScale < kLargestUnshrunkScale)
-        bitmap = drawnSmaller(renderer, bitmap, scale = windowScale);
+        bitmap = drawnSmaller(bitmap, scale = windowScale);
     for (;; bitmap = halved(bitmap), scale /= 2) {
         entry.levels.push_back({Texture(renderer, bitmap, middleOf(*picture)), scale});
         entry.bytes += bitmap.bytes.size();

@@ -12,7 +12,7 @@ enum class PictureVariant { Plain, Grey, Tiled };
 /// Keeps the pictures that are being drawn on the graphics card, each with smaller levels for drawing it small.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
 
     /// Pictures are kept no larger than a window of this many pixels to a unit shows them, so that one drawn at its own
     /// size reads each texel once. A change forgets every picture.
@@ -43,7 +43,9 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    Entry load(const PictureRef& picture, PictureVariant variant) const;
+    Entry load(const PictureRef& picture, PictureVariant variant);
+    /// Drawn smaller by the graphics card, which is much faster than a loop.
+    Bitmap drawnSmaller(const Bitmap& bitmap, float scale);
     void erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry);
 
     SDL_Renderer* renderer;
@@ -51,6 +53,8 @@ private:
     size_t totalBytes = 0;
     uint64_t frame = 0;
     float windowScale = 1;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> scratch;
+    std::pair<int, int> scratchSize;
     bool loadedThisFrame = false;
     /// Pictures were loaded or freed since the heap was last given back.
     bool trimDue = false;
