@@ -10,7 +10,10 @@ namespace {
 constexpr size_t kMostGlyphs = 600;
 constexpr int kLargestSide = 2048;
 constexpr int kLargestArea = 1024 * 512;
-constexpr size_t kBudgetBytes = 16 << 20;
+constexpr size_t kBudgetBytes = 8 << 20;
+/// A text's picture is kept this many frames after it was last drawn: one is composed again at little cost, and a
+/// counter that ran up leaves a picture for each of its numbers.
+constexpr uint64_t kKeptFrames = 120;
 /// Spreads the work of a view that has just opened over a few frames.
 constexpr int kMostComposedInAFrame = 24;
 /// A canvas larger than this is given back once composed.
@@ -136,7 +139,8 @@ void TextPictures::trim() {
     const bool released = release.due();
     std::erase_if(entries, [this, released](const auto& slot) {
         const Entry& entry = slot.second;
-        const bool forgotten = (released || !entry.texture) && entry.lastFrame != frame;
+        const bool unseen = entry.lastFrame != frame;
+        const bool forgotten = unseen && (released || !entry.texture || entry.lastFrame + kKeptFrames < frame);
         if (forgotten)
             totalBytes -= entry.bytes;
         return forgotten;

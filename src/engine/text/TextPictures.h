@@ -31,8 +31,9 @@ public:
     /// The picture of the text begun last, once it has one.
     std::optional<Picture> finish();
 
-    /// Call between frames: forgets the texts that have no picture and were not drawn, and those that were not drawn
-    /// when a release is due; and frees the pictures drawn longest ago once all together take too much memory.
+    /// Call between frames: forgets the texts that have no picture and were not drawn, those not drawn for a while,
+    /// and those not drawn when a release is due; and frees the pictures drawn longest ago once all together take too
+    /// much memory.
     void trim();
 
 private:
