@@ -25,9 +25,9 @@ public:
             playMatch(played);
             visitMenus();
             if (played == kWarmUpMatches)
-                warm = residentMegabytes();
+                warm = residentMegabytesAtRest();
         }
-        report("soak-growth", residentMegabytes() - warm, "MB");
+        report("soak-growth", residentMegabytesAtRest() - warm, "MB");
         report("soak-memory", residentMegabytes(), "MB");
     }
 
@@ -36,6 +36,12 @@ private:
         Scenario::step();
         if (window && ++steps % kStepsPerPicture == 0)
             timeFrame(*window);
+    }
+
+    /// After a frame that loads nothing, in which the game gives back what loading left over.
+    double residentMegabytesAtRest() {
+        timeFrame(*window);
+        return residentMegabytes();
     }
 
     void playMatch(int seed) {
