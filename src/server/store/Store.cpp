@@ -1,15 +1,19 @@
 #include "server/store/Store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace spotkick::server {
 namespace {
 
 constexpr auto kSetUp = R"(
-    PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     PRAGMA cache_size = -32768; -- KiB
@@ -33,7 +37,26 @@ void Store::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Store::Store(const std::string& file) {
+Store::FileLock::FileLock(const std::string& file)
+    : descriptor(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("cannot open {}: {}", file, std::strerror(errno)));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        throw std::runtime_error(fmt::format("cannot open {}: another server has it locked", file));
+    }
+}
+
+Store::FileLock::~FileLock() {
+    ::close(descriptor);
+}
+
+int Store::onCommit(void* copier, sqlite3* database, const char* /*name*/, int pages) {
+    static_cast<LogCopier*>(copier)->logHolds(database, pages);
+    return SQLITE_OK;
+}
+
+Store::Store(const std::string& file) : lock(file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -46,6 +69,9 @@ Store::Store(const std::string& file) {
     erase = prepare("DELETE FROM documents WHERE path = ?");
     begin = prepare("BEGIN");
     end = prepare("COMMIT");
+
+    copier = std::make_unique<LogCopier>(file);
+    sqlite3_wal_hook(opened, onCommit, copier.get());
 }
 
 std::optional<std::string> Store::read(const std::string& path) {

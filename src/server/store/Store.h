@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/store/LogCopier.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ struct Document {
     std::optional<std::string> text;
 };
 
-/// All that the server keeps: JSON documents by path, in one SQLite file that no other process may open meanwhile.
+/// All that the server keeps: JSON documents by path, in one SQLite file that no other server may open meanwhile.
 /// Every operation throws `std::runtime_error` when SQLite fails.
 class Store {
 public:
@@ -31,6 +33,16 @@ public:
     void commit(const std::vector<Document>& changes);
 
 private:
+    /// Held for the life of the store. It is a lock of its own kind, apart from SQLite's, and the descriptor stays open
+    /// until SQLite has closed the file, since closing any descriptor of a file would let go of SQLite's locks on it.
+    struct FileLock {
+        explicit FileLock(const std::string& file);
+        ~FileLock();
+        FileLock(const FileLock&) = delete;
+        FileLock& operator=(const FileLock&) = delete;
+        int descriptor;
+    };
+
     struct Closer {
         void operator()(sqlite3* database) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -41,9 +53,12 @@ private:
     /// Binds the texts in order and returns the rows, each a path and a text.
     std::vector<Document> run(const Statement& statement, std::initializer_list<std::string_view> texts = {});
     void check(int result);
+    static int onCommit(void* copier, sqlite3* database, const char* name, int pages);
 
+    FileLock lock;
     std::unique_ptr<sqlite3, Closer> database;
     Statement selectOne, selectRange, upsert, erase, begin, end;
+    std::unique_ptr<LogCopier> copier;
 };
 
 } // namespace spotkick::server
