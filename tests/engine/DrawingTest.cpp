@@ -201,5 +201,37 @@ TEST_F(HiddenParts, AreLeftOutWithoutChangingThePicture) {
     }
 }
 
+TEST_F(HiddenParts, AreKeptUnderADimAsOnePictureThatFollowsWhatChanges) {
+    open("Main");
+    Scene::named("Alert")->open();
+    wait(Scene::named("Alert")->settleSeconds);
+    Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
+    DrawList& list = window.painter().drawList();
+    const auto nextFrame = [&] {
+        stage().step(1.0f / 60); // the fans hop and the play button sways meanwhile
+        window.draw();           // so that each text that stays has its picture in both below
+        const Bitmap cheaply = window.capture();
+        const DrawList::Cost cost = list.lastCost();
+        list.skipsHidden = false;
+        const Bitmap wholly = window.capture();
+        list.skipsHidden = true;
+        EXPECT_LE(largestDifference(cheaply, wholly), 4);
+        return cost.calls;
+    };
+    for (int frame = 0; frame < 4; ++frame) // until every text has its picture
+        window.draw();
+    std::vector<int> calls;
+    for (int frame = 0; frame < 40; ++frame) // until what has moved since the dialog opened is quiet
+        calls.push_back(nextFrame());
+    EXPECT_LT(calls.back(), calls.front() / 2) << "the home screen under the dim comes from its picture";
+
+    // Something that was in the picture changes, and something goes.
+    find("settingsBtn")->opacity = 0.5f;
+    nextFrame();
+    find("inboxBtn")->setActive(false);
+    for (int frame = 0; frame < 3; ++frame)
+        nextFrame();
+}
+
 } // namespace
 } // namespace spotkick::test

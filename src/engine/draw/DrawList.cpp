@@ -1,15 +1,26 @@
 #include "engine/draw/DrawList.h"
 
-#include "engine/draw/Texture.h"
-
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <numeric>
 
 namespace spotkick {
 namespace {
 
+/// A picture of what lies below a veil is kept only when what it shows is given in more than this many windows of
+/// pixels, since drawing the picture costs one.
+constexpr float kStillWindows = 1.5f;
+/// Frames for which a part of what lies below a veil must stay as it was to be drawn from the picture of it.
+constexpr int kQuietFrames = 30;
+/// Parts that must agree for two frames to be taken to agree again after some came or went, and how many may.
+constexpr size_t kAgreeingParts = 3;
+constexpr size_t kPartsToSkip = 16;
+/// How far back a batch may look for one of its kind to be drawn with.
+constexpr size_t kGroupsToLookBack = 48;
 /// Below this many pixels a cover is not worth looking for, nor a part worth cutting away.
 constexpr float kLargeAreaPixels = 128 * 128;
 /// How far a cover is trusted inside its edges, where rounding of the clip may leave pixels of what lies below.
@@ -52,6 +63,13 @@ bool divisibleQuad(std::span<const PixelVertex> corners, std::span<const int> or
 
 float triangleArea(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
+/// The smallest rectangle round both.
+Rect hull(const Rect& a, const Rect& b) {
+    if (a.empty() || b.empty())
+        return a.empty() ? b : a;
+    return a.including(b.min).including(b.max);
 }
 
 PixelVertex darkened(PixelVertex corner, float keep) {
@@ -118,6 +136,7 @@ void DrawList::add(std::span<const PixelVertex> corners, std::span<const int> or
         bounds = bounds.including(corner.position);
         batch.translucent |= corner.rgba[3] < 255;
     }
+    batch.pixels = hull(batch.pixels, bounds.intersection(currentClip));
     shapes.push_back({.firstVertex = static_cast<int>(vertices.size()),
                       .vertexCount = static_cast<int>(corners.size()),
                       .firstIndex = static_cast<int>(indices.size()),
@@ -155,49 +174,303 @@ void DrawList::submit(SDL_Renderer* renderer) {
     for (size_t veil = veils.size(); veil-- > 0;)
         keepUnder[veil] = keepUnder[veil + 1] * veils[veil].keep;
 
-    size_t nextVeil = 0;
-    size_t firstCoverAbove = 0;
+    if (skipsHidden) {
+        groupBatches();
+    } else {
+        groups.resize(batches.size());
+        std::iota(groups.begin(), groups.end(), 0);
+        nextInGroup.assign(batches.size(), -1);
+    }
+    chosen.assign(shapes.size(), 1);
+    if (skipsHidden)
+        drawStillLayer(renderer);
+    hiding.assign(shapes.size(), 1);
+    draw(renderer, chosen, hiding);
+}
+
+bool DrawList::overlap(const Batch& a, const Batch& b) const {
+    if (a.pixels.intersection(b.pixels).empty())
+        return false;
+    const auto shapesOf = [this](const Batch& batch) {
+        return std::span(shapes).subspan(batch.firstShape, batch.shapeCount);
+    };
+    for (const Shape& one : shapesOf(a))
+        if (!one.pixels.intersection(b.pixels).empty())
+            for (const Shape& other : shapesOf(b))
+                if (!one.pixels.intersection(other.pixels).empty())
+                    return true;
+    return false;
+}
+
+void DrawList::groupBatches() {
+    groups.clear();
+    nextInGroup.assign(batches.size(), -1);
+    lastInGroup.clear();
+    groupPixels.clear();
+    size_t firstOpen = 0;
+    size_t veilsBelow = 0;
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        // Nothing moves across a veil, which lies over everything.
+        const auto veilsUnder = [this](int shape) {
+            return static_cast<size_t>(std::ranges::upper_bound(veils, shape, {}, &Veil::above) - veils.begin());
+        };
+        if (veilsUnder(batch.firstShape + batch.shapeCount - 1) != veilsBelow ||
+            veilsUnder(batch.firstShape) != veilsBelow) {
+            firstOpen = groups.size();
+            veilsBelow = veilsUnder(batch.firstShape + batch.shapeCount - 1);
+        }
+        size_t joined = groups.size();
+        for (size_t group = groups.size();
+             group-- > std::max(firstOpen, groups.size() - std::min(groups.size(), kGroupsToLookBack));) {
+            const Batch& first = batches[groups[group]];
+            if (first.texture == batch.texture && first.clip == batch.clip && first.blends() == batch.blends()) {
+                joined = group;
+                break;
+            }
+            const auto overlaps = [this, &batch](int member) {
+                for (; member >= 0; member = nextInGroup[member])
+                    if (overlap(batches[member], batch))
+                        return true;
+                return false;
+            };
+            if (!groupPixels[group].intersection(batch.pixels).empty() && overlaps(groups[group]))
+                break;
+        }
+        if (joined == groups.size()) {
+            groups.push_back(static_cast<int>(index));
+            lastInGroup.push_back(static_cast<int>(index));
+            groupPixels.push_back(batch.pixels);
+        } else {
+            nextInGroup[lastInGroup[joined]] = static_cast<int>(index);
+            lastInGroup[joined] = static_cast<int>(index);
+            groupPixels[joined] = hull(groupPixels[joined], batch.pixels);
+        }
+    }
+}
+
+void DrawList::draw(SDL_Renderer* renderer, std::span<const char> chosen, std::span<const char> hiding) {
     const Batch* previous = nullptr;
-    for (const Batch& batch : batches) {
+    for (const int head : groups) {
         outVertices.clear();
         outIndices.clear();
         batchPixels = 0;
-        for (int index = batch.firstShape; index < batch.firstShape + batch.shapeCount; ++index) {
-            const Shape& shape = shapes[index];
-            while (nextVeil < veils.size() && veils[nextVeil].above <= index)
-                ++nextVeil;
-            while (firstCoverAbove < covers.size() && covers[firstCoverAbove].shape <= index)
-                ++firstCoverAbove;
-            const float keep = keepUnder[nextVeil];
-            if (shape.pixels.empty() || keep * 255 < 0.5f)
-                continue;
+        for (int member = head; member >= 0; member = nextInGroup[member]) {
+            const Batch& batch = batches[member];
+            for (int index = batch.firstShape; index < batch.firstShape + batch.shapeCount; ++index) {
+                const Shape& shape = shapes[index];
+                const auto veil = std::ranges::upper_bound(veils, index, {}, &Veil::above);
+                const float keep = keepUnder[veil - veils.begin()];
+                if (!chosen[index] || shape.pixels.empty() || keep * 255 < 0.5f)
+                    continue;
 
-            const Cover* largest = nullptr;
-            float largestOverlap = kLargeAreaPixels;
-            bool hidden = false;
-            for (size_t cover = firstCoverAbove; cover < covers.size() && !hidden; ++cover) {
-                hidden = inside(shape.pixels, covers[cover].pixels);
-                const float overlap = area(shape.pixels.intersection(covers[cover].pixels));
-                if (shape.divisible && overlap > largestOverlap) {
-                    largest = &covers[cover];
-                    largestOverlap = overlap;
+                const Cover* largest = nullptr;
+                float largestOverlap = kLargeAreaPixels;
+                bool hidden = false;
+                for (auto cover = std::ranges::upper_bound(covers, index, {}, &Cover::shape);
+                     cover != covers.end() && !hidden; ++cover) {
+                    if (!hiding[cover->shape])
+                        continue;
+                    hidden = inside(shape.pixels, cover->pixels);
+                    const float overlap = area(shape.pixels.intersection(cover->pixels));
+                    if (shape.divisible && overlap > largestOverlap) {
+                        largest = &*cover;
+                        largestOverlap = overlap;
+                    }
                 }
+                if (hidden)
+                    continue;
+                if (largest == nullptr) {
+                    emit(shape, keep);
+                    continue;
+                }
+                for (const Rect& part : without(shape.pixels, largest->pixels))
+                    if (!part.empty())
+                        emitPart(shape, part, keep);
             }
-            if (hidden)
-                continue;
-            if (largest == nullptr) {
-                emit(shape, keep);
-                continue;
-            }
-            for (const Rect& part : without(shape.pixels, largest->pixels))
-                if (!part.empty())
-                    emitPart(shape, part, keep);
         }
         if (!outIndices.empty()) {
-            send(renderer, batch, previous);
-            previous = &batch;
+            send(renderer, batches[head], previous);
+            previous = &batches[head];
         }
     }
+}
+
+void DrawList::alignLayer(int below) {
+    const std::vector<Layer::Part>& before = layer.parts;
+    const std::vector<Layer::Part>& now = nextLayer.parts;
+    formerPart.assign(below, -1);
+    const auto agree = [&](size_t old, size_t fresh) {
+        for (size_t step = 0; step < kAgreeingParts; ++step)
+            if (old + step >= before.size() || fresh + step >= now.size())
+                return step > 0;
+            else if (before[old + step].form != now[fresh + step].form)
+                return false;
+        return true;
+    };
+    size_t old = 0;
+    size_t fresh = 0;
+    while (old < before.size() && fresh < now.size()) {
+        if (before[old].form == now[fresh].form) {
+            formerPart[fresh++] = static_cast<int>(old++);
+            continue;
+        }
+        // Parts have come or gone, as particles do: find where the two frames agree again.
+        size_t skip = 1;
+        for (; skip <= kPartsToSkip; ++skip) {
+            if (agree(old + skip, fresh)) {
+                old += skip;
+                break;
+            }
+            if (agree(old, fresh + skip)) {
+                fresh += skip;
+                break;
+            }
+        }
+        if (skip > kPartsToSkip) {
+            ++old;
+            ++fresh;
+        }
+    }
+}
+
+void DrawList::rememberLayer(int below) {
+    nextLayer.parts.clear();
+    for (const Batch& batch : batches)
+        for (int index = batch.firstShape; index < std::min(batch.firstShape + batch.shapeCount, below); ++index)
+            nextLayer.parts.push_back({.form = {.texture = batch.texture ? batch.texture->version() : 0,
+                                                .clip = batch.clip,
+                                                .blends = batch.blends(),
+                                                .vertexCount = shapes[index].vertexCount,
+                                                .indexCount = shapes[index].indexCount},
+                                       .firstVertex = shapes[index].firstVertex,
+                                       .firstIndex = shapes[index].firstIndex,
+                                       .reach = shapes[index].pixels});
+    const Shape& last = shapes[below - 1];
+    nextLayer.vertices.assign(vertices.begin(), vertices.begin() + last.firstVertex + last.vertexCount);
+    nextLayer.indices.assign(indices.begin(), indices.begin() + last.firstIndex + last.indexCount);
+    nextLayer.keep = keepUnder.front();
+
+    const bool anew = layer.parts.empty() || nextLayer.keep != layer.keep;
+    if (anew)
+        formerPart.assign(below, -1);
+    else
+        alignLayer(below);
+
+    bool stale = anew || layer.pictureIsStale;
+    bool settled = !anew;
+    formerKept.assign(layer.parts.size(), 0);
+    for (int index = 0; index < below; ++index) {
+        Layer::Part& part = nextLayer.parts[index];
+        if (formerPart[index] < 0) {
+            // What is there when the layer is first seen is taken to stay; what comes later, to move at first.
+            part.quietFrames = anew ? kQuietFrames : 0;
+            continue;
+        }
+        const Layer::Part& former = layer.parts[formerPart[index]];
+        formerKept[formerPart[index]] = 1;
+        part.inPicture = former.inPicture;
+        const auto same = [](const auto& now, int nowFirst, const auto& before, int beforeFirst, int count) {
+            return std::memcmp(&now[nowFirst], &before[beforeFirst], count * sizeof(now[0])) == 0;
+        };
+        const bool moved =
+            !same(nextLayer.vertices, part.firstVertex, layer.vertices, former.firstVertex, part.form.vertexCount) ||
+            !same(nextLayer.indices, part.firstIndex, layer.indices, former.firstIndex, part.form.indexCount);
+        part.quietFrames = moved ? 0 : std::min(former.quietFrames + 1, kQuietFrames);
+        if (moved || part.quietFrames < kQuietFrames)
+            part.reach = hull(former.reach, part.reach);
+    }
+    // A part that moves is drawn over the picture, so anything above it, wherever it has been, must be drawn after it.
+    moving.clear();
+    for (int index = 0; index < below; ++index) {
+        Layer::Part& part = nextLayer.parts[index];
+        const Rect& reach = part.reach;
+        part.steady = part.quietFrames == kQuietFrames && std::ranges::none_of(moving, [&reach](const Rect& place) {
+                          return !reach.intersection(place).empty();
+                      });
+        if (!part.steady)
+            moving.push_back(reach);
+        if (part.inPicture != part.steady)
+            stale = true;
+        if (formerPart[index] >= 0 && layer.parts[formerPart[index]].steady && !part.steady)
+            settled = false;
+    }
+    for (size_t old = 0; old < layer.parts.size(); ++old)
+        stale |= layer.parts[old].inPicture && !formerKept[old];
+
+    nextLayer.settledFrames = settled ? layer.settledFrames + 1 : 0;
+    nextLayer.pictureIsStale = stale;
+    std::swap(layer, nextLayer);
+}
+
+void DrawList::drawStillLayer(SDL_Renderer* renderer) {
+    const int below = veils.empty() ? 0 : veils.front().above;
+    releaseIsDue |= release.due();
+    if (below == 0) {
+        layer.parts.clear();
+        if (std::exchange(releaseIsDue, false))
+            still.reset();
+        return;
+    }
+    rememberLayer(below);
+    // Only what has held still for a frame is kept, and only when it costs much more than drawing its picture.
+    float steadyPixels = 0;
+    for (int index = 0; index < below; ++index)
+        steadyPixels += layer.parts[index].steady ? area(shapes[index].pixels) : 0;
+    if (layer.settledFrames < 1 || steadyPixels < kStillWindows * area(window))
+        return;
+
+    const SDL_Rect whole{0, 0, static_cast<int>(std::lround(window.max.x)),
+                         static_cast<int>(std::lround(window.max.y))};
+    int width = 0;
+    int height = 0;
+    if (still)
+        SDL_QueryTexture(still.get(), nullptr, nullptr, &width, &height);
+    if (width != whole.w || height != whole.h) {
+        still.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
+        layer.pictureIsStale = true;
+        if (!still)
+            return;
+        SDL_SetTextureBlendMode(still.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still.get(), SDL_ScaleModeNearest);
+    }
+    if (layer.pictureIsStale) {
+        SDL_Texture* shown = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, still.get());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        hiding.assign(shapes.size(), 0);
+        for (int index = 0; index < below; ++index)
+            hiding[index] = layer.parts[index].inPicture = layer.parts[index].steady;
+        draw(renderer, hiding, hiding);
+        SDL_SetRenderTarget(renderer, shown);
+        layer.pictureIsStale = false;
+    }
+    for (int index = 0; index < below; ++index)
+        chosen[index] = !layer.parts[index].steady;
+
+    // Whatever is drawn over the picture may hide some of it, as the panel of a dialog does.
+    const Cover* largest = nullptr;
+    for (const Cover& cover : covers)
+        if (chosen[cover.shape] && (!largest || area(cover.pixels) > area(largest->pixels)))
+            largest = &cover;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const Rect shown = largest ? largest->pixels.intersection(window) : Rect{};
+    for (const Rect& part : area(shown) > kLargeAreaPixels ? without(window, shown) : std::array<Rect, 4>{window}) {
+        if (part.empty())
+            continue;
+        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+        const SDL_Rect pixels{whole(part.min.x), whole(part.min.y), whole(part.max.x) - whole(part.min.x),
+                              whole(part.max.y) - whole(part.min.y)};
+        SDL_RenderCopy(renderer, still.get(), &pixels, &pixels);
+        cost.opaque += area(part) / area(window);
+        ++cost.calls;
+        cost.triangles += 2;
+    }
+}
+
+void DrawList::TextureCloser::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
 }
 
 void DrawList::emit(const Shape& shape, float keep) {

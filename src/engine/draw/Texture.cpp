@@ -37,7 +37,12 @@ Texture::Texture(SDL_Renderer* renderer, const Bitmap& bitmap, const Rect& middl
     write(0, 0, bitmap);
 }
 
-void Texture::write(int x, int y, const Bitmap& patch) const {
+void Texture::write(int x, int y, const Bitmap& patch) {
+    writes = ++lastVersion;
+    writeUnused(x, y, patch);
+}
+
+void Texture::writeUnused(int x, int y, const Bitmap& patch) const {
     const SDL_Rect area{x, y, patch.width, patch.height};
     SDL_UpdateTexture(handle(), &area, patch.bytes.data(), patch.width * 4);
 }

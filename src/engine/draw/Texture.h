@@ -34,7 +34,11 @@ public:
     Texture(SDL_Renderer* renderer, const Bitmap& bitmap, const Rect& middle = kWholePicture);
 
     SDL_Texture* handle() const { return texture.get(); }
-    void write(int x, int y, const Bitmap& patch) const;
+    void write(int x, int y, const Bitmap& patch);
+    /// As `write`, into a part that nothing has been drawn from, which leaves the version as it was.
+    void writeUnused(int x, int y, const Bitmap& patch) const;
+    /// Different for every texture and after every write that may change what was drawn from it.
+    uint64_t version() const { return writes; }
 
     /// No pixel lets the background through, so it can be drawn without blending, which is much faster.
     const bool opaque;
@@ -42,7 +46,10 @@ public:
     const bool opaqueMiddle;
 
 private:
+    static inline uint64_t lastVersion = 0;
+
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
+    uint64_t writes = 0;
 };
 
 } // namespace spotkick

@@ -35,24 +35,20 @@ GlyphAtlas::Entry GlyphAtlas::pack(const GlyphBitmap& drawn, int pixels) {
     const int height = drawn.bitmap.height + 2 * kGutter;
     if (drawn.bitmap.bytes.empty() || width > kPageSide || height > kPageSide)
         return {};
-    if (shelfX + width > kPageSide) {
-        shelfY += std::exchange(shelfHeight, 0);
-        shelfX = 0;
-    }
-    if (pages.empty() || shelfY + height > kPageSide) {
+    std::optional<Shelves::Corner> spot = pages.empty() ? std::nullopt : shelves.place(width, height);
+    if (!spot) {
         pages.emplace_back(renderer, Bitmap{kPageSide, kPageSide, std::vector<uint8_t>(kPageSide * kPageSide * 4)});
-        shelfX = shelfY = shelfHeight = 0;
+        shelves = Shelves(kPageSide, kPageSide);
+        spot = shelves.place(width, height);
     }
-    pages.back().write(shelfX + kGutter, shelfY + kGutter, drawn.bitmap);
+    pages.back().writeUnused(spot->x + kGutter, spot->y + kGutter, drawn.bitmap);
 
     const Vec2 size{static_cast<float>(drawn.bitmap.width), static_cast<float>(drawn.bitmap.height)};
-    const Vec2 corner{static_cast<float>(shelfX + kGutter), static_cast<float>(kPageSide - shelfY - kGutter)};
+    const Vec2 corner{static_cast<float>(spot->x + kGutter), static_cast<float>(kPageSide - spot->y - kGutter)};
     const auto hanging = [&size](Vec2 upperLeft, float unit) {
         const Rect area = Rect{upperLeft - Vec2{0, size.y}, upperLeft + Vec2{size.x, 0}}.grown(1);
         return Rect{area.min / unit, area.max / unit};
     };
-    shelfX += width;
-    shelfHeight = std::max(shelfHeight, height);
     Entry entry{&pages.back(), hanging(drawn.corner, static_cast<float>(pixels)), hanging(corner, kPageSide)};
     entry.width = drawn.bitmap.width;
     entry.height = drawn.bitmap.height;

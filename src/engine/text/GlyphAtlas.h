@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Rect.h"
+#include "engine/draw/Shelves.h"
 #include "engine/draw/Texture.h"
 #include "engine/text/Font.h"
 
@@ -43,9 +44,7 @@ private:
     SDL_Renderer* renderer;
     std::deque<Texture> pages;
     std::map<std::tuple<const Font*, uint32_t, int, int>, Entry> entries;
-    int shelfX = 0;
-    int shelfY = 0;
-    int shelfHeight = 0;
+    Shelves shelves{0, 0};
     int rasterCount = 0;
     TextureRelease release;
 };

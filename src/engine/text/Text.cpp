@@ -141,7 +141,7 @@ void Text::paint(Painter& painter) {
     if (const auto picture = pictures.finish()) {
         painter.use(*picture->texture);
         const Rect area{origin + picture->area.min * em, origin + picture->area.max * em};
-        return painter.quad(area, kWholePicture, Color{}.withAlpha(color.a));
+        return painter.quad(area, picture->uv, Color{}.withAlpha(color.a));
     }
 
     eachGlyph(painter, pixels, &painter, [&](const Paragraph::Letter&, float, const auto& glyph, Vec2 pen, Color ink) {

@@ -8,9 +8,10 @@ namespace {
 
 /// A longer text, such as a news story, is drawn glyph by glyph, and only its lines that can be seen.
 constexpr size_t kMostGlyphs = 600;
-constexpr int kLargestSide = 2048;
+/// Two pages hold the texts of several views, in 8 MB.
+constexpr int kPageSide = 1024;
+constexpr size_t kMostPages = 2;
 constexpr int kLargestArea = 1024 * 512;
-constexpr size_t kBudgetBytes = 8 << 20;
 /// A text's picture is kept this many frames after it was last drawn: one is composed again at little cost, and a
 /// counter that ran up leaves a picture for each of its numbers.
 constexpr uint64_t kKeptFrames = 120;
@@ -18,8 +19,9 @@ constexpr uint64_t kKeptFrames = 120;
 constexpr int kMostComposedInAFrame = 24;
 /// A canvas larger than this is given back once composed.
 constexpr size_t kKeptCanvasFloats = 256 * 256 * 4;
-/// A transparent edge round each picture, so that smoothing fades it out.
+/// A transparent edge round each picture, so that smoothing fades it out, and a gap between pictures on a page.
 constexpr int kEdge = 1;
+constexpr int kGap = 1;
 
 Color withoutHue(Color color) {
     const float light = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
@@ -32,6 +34,10 @@ void append(std::string& key, const Value& value) {
 }
 
 } // namespace
+
+TextPictures::Page::Page(SDL_Renderer* renderer)
+    : texture(renderer, {kPageSide, kPageSide, std::vector<uint8_t>(kPageSide * kPageSide * 4)}),
+      shelves(kPageSide, kPageSide) {}
 
 void TextPictures::begin(int size, bool greyed) {
     pixels = size;
@@ -72,13 +78,14 @@ std::optional<TextPictures::Picture> TextPictures::finish() {
         entry.framesRunning = entry.lastFrame + 1 == frame ? entry.framesRunning + 1 : 1;
     entry.lastFrame = frame;
 
-    if (!entry.texture && !entry.tooLarge && entry.framesRunning >= 2 && composedThisFrame < kMostComposedInAFrame) {
+    if (!entry.page && !entry.tooLarge && entry.framesRunning >= 2 && composedThisFrame < kMostComposedInAFrame) {
         ++composedThisFrame;
         entry.tooLarge = !compose(entry);
     }
-    if (!entry.texture)
+    if (!entry.page)
         return std::nullopt;
-    return Picture{&*entry.texture, entry.area};
+    entry.page->lastFrame = frame;
+    return Picture{&entry.page->texture, entry.area, entry.uv};
 }
 
 bool TextPictures::compose(Entry& entry) {
@@ -96,8 +103,12 @@ bool TextPictures::compose(Entry& entry) {
     }
     const int width = right - left;
     const int height = top - bottom;
-    if (width > kLargestSide || height > kLargestSide || width * height > kLargestArea)
+    if (width + kGap > kPageSide || height + kGap > kPageSide || width * height > kLargestArea)
         return false;
+    const auto room = roomFor(width + kGap, height + kGap);
+    if (!room)
+        return true;
+    const auto [page, corner] = *room;
 
     // Premultiplied colour, each glyph laid over those before it.
     canvas.assign(static_cast<size_t>(width) * height * 4, 0.0f);
@@ -127,12 +138,39 @@ bool TextPictures::compose(Entry& entry) {
 
     if (canvas.size() > kKeptCanvasFloats)
         canvas = {};
-    entry.texture.emplace(renderer, bitmap);
+    page->texture.writeUnused(corner.x, corner.y, bitmap);
+    ++page->pictures;
+    entry.page = page;
     const auto toEms = [this](int value) { return static_cast<float>(value) / static_cast<float>(pixels); };
     entry.area = {{toEms(left), toEms(bottom)}, {toEms(right), toEms(top)}};
-    entry.bytes = bitmap.bytes.size();
-    totalBytes += entry.bytes;
+    const auto toUv = [](int x, int y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(kPageSide - y)} / static_cast<float>(kPageSide);
+    };
+    entry.uv = {toUv(corner.x, corner.y + height), toUv(corner.x + width, corner.y)};
     return true;
+}
+
+std::optional<std::pair<TextPictures::Page*, Shelves::Corner>> TextPictures::roomFor(int width, int height) {
+    for (const auto& page : pages)
+        if (const auto corner = page->shelves.place(width, height))
+            return std::pair(page.get(), *corner);
+    if (pages.size() == kMostPages) {
+        // The texts of the page drawn from longest ago are composed again should they be drawn again.
+        const auto oldest = std::ranges::min_element(pages, {}, [](const auto& page) { return page->lastFrame; });
+        if ((*oldest)->lastFrame == frame)
+            return std::nullopt;
+        for (auto& [key, entry] : entries)
+            if (entry.page == oldest->get())
+                entry.page = nullptr;
+        pages.erase(oldest);
+    }
+    Page& page = *pages.emplace_back(std::make_unique<Page>(renderer));
+    return std::pair(&page, *page.shelves.place(width, height));
+}
+
+void TextPictures::forget(const Entry& entry) {
+    if (entry.page)
+        --entry.page->pictures;
 }
 
 void TextPictures::trim() {
@@ -140,19 +178,12 @@ void TextPictures::trim() {
     std::erase_if(entries, [this, released](const auto& slot) {
         const Entry& entry = slot.second;
         const bool unseen = entry.lastFrame != frame;
-        const bool forgotten = unseen && (released || !entry.texture || entry.lastFrame + kKeptFrames < frame);
+        const bool forgotten = unseen && (released || !entry.page || entry.lastFrame + kKeptFrames < frame);
         if (forgotten)
-            totalBytes -= entry.bytes;
+            forget(entry);
         return forgotten;
     });
-    while (totalBytes > kBudgetBytes) {
-        const auto oldest = std::ranges::min_element(
-            entries, {}, [](auto& slot) { return slot.second.texture ? slot.second.lastFrame : UINT64_MAX; });
-        if (oldest == entries.end() || !oldest->second.texture || oldest->second.lastFrame == frame)
-            break;
-        totalBytes -= oldest->second.bytes;
-        entries.erase(oldest);
-    }
+    std::erase_if(pages, [](const auto& page) { return page->pictures == 0; });
     composedThisFrame = 0;
     ++frame;
 }

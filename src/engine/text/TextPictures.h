@@ -3,14 +3,18 @@
 #include "core/Color.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <memory>
+
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace spotkick {
 
 /// Texts drawn as one picture each, rather than as a quad for each glyph of each layer. In software every triangle
-/// costs time of its own, and a label with an outline and a shadow has six for each letter.
+/// costs time of its own, and a label with an outline and a shadow has six for each letter. The pictures share a few
+/// large textures, so that the texts of a view can be drawn in a few calls.
 ///
 /// A text is composed once it has looked the same for two frames running, so one that changes all the time, such as a
 /// counter that runs up, is drawn glyph by glyph meanwhile; and so is a text too large for one picture.
@@ -27,13 +31,13 @@ public:
         const Texture* texture = nullptr;
         /// In ems from the point that the pens are measured from.
         Rect area;
+        Rect uv;
     };
     /// The picture of the text begun last, once it has one.
     std::optional<Picture> finish();
 
     /// Call between frames: forgets the texts that have no picture and were not drawn, those not drawn for a while,
-    /// and those not drawn when a release is due; and frees the pictures drawn longest ago once all together take too
-    /// much memory.
+    /// and those not drawn when a release is due; and lets go of each texture that no picture is left in.
     void trim();
 
 private:
@@ -44,17 +48,30 @@ private:
         int y;
         Color ink;
     };
+    /// A texture that pictures are packed into.
+    struct Page {
+        explicit Page(SDL_Renderer* renderer);
+
+        Texture texture;
+        Shelves shelves;
+        int pictures = 0;
+        uint64_t lastFrame = 0;
+    };
     struct Entry {
-        std::optional<Texture> texture;
+        Page* page = nullptr;
         Rect area;
+        Rect uv;
         uint64_t lastFrame = 0;
         int framesRunning = 0;
         bool tooLarge = false;
-        size_t bytes = 0;
     };
 
     /// False when the text would make too large a picture.
     bool compose(Entry& entry);
+    /// A page with room for a picture of that size, emptying the one drawn from longest ago when all are full. None
+    /// when every page was drawn from in this frame.
+    std::optional<std::pair<Page*, Shelves::Corner>> roomFor(int width, int height);
+    void forget(const Entry& entry);
 
     SDL_Renderer* renderer;
     int pixels = 0;
@@ -64,8 +81,8 @@ private:
     std::vector<Placed> placed;
     std::vector<float> canvas;
     std::map<std::string, Entry, std::less<>> entries;
+    std::vector<std::unique_ptr<Page>> pages;
     uint64_t frame = 1;
-    size_t totalBytes = 0;
     int composedThisFrame = 0;
     TextureRelease release;
 };
