@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 #include "bench/Frames.h"
+#include "engine/draw/Texture.h"
 #include "match/rules/Match.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -38,8 +39,13 @@ private:
             timeFrame(*window);
     }
 
-    /// After a frame that loads nothing, in which the game gives back what loading left over.
+    /// On the home screen, once the caches have let go of what it does not draw, as they do when a match ends, and
+    /// after a frame that loads nothing, in which the game gives back what loading left over.
     double residentMegabytesAtRest() {
+        openScreen(ScreenType::Main);
+        settle();
+        TextureRelease::ask();
+        timeFrame(*window);
         timeFrame(*window);
         return residentMegabytes();
     }
