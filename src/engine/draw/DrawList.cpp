@@ -20,7 +20,7 @@ constexpr int kQuietFrames = 30;
 constexpr size_t kAgreeingParts = 3;
 constexpr size_t kPartsToSkip = 16;
 /// How far back a batch may look for one of its kind to be drawn with.
-constexpr size_t kGroupsToLookBack = 48;
+constexpr size_t kGroupsToLookBack = 160;
 /// Below this many pixels a cover is not worth looking for, nor a part worth cutting away.
 constexpr float kLargeAreaPixels = 128 * 128;
 /// How far a cover is trusted inside its edges, where rounding of the clip may leave pixels of what lies below.
@@ -351,11 +351,14 @@ void DrawList::rememberLayer(int below) {
     nextLayer.indices.assign(indices.begin(), indices.begin() + last.firstIndex + last.indexCount);
     nextLayer.keep = keepUnder.front();
 
-    const bool anew = layer.parts.empty() || nextLayer.keep != layer.keep;
+    bool anew = layer.parts.empty() || nextLayer.keep != layer.keep;
+    if (!anew) {
+        alignLayer(below);
+        // Another view altogether, rather than the same one with some parts come and gone.
+        anew = std::ranges::count_if(formerPart, [](int part) { return part >= 0; }) * 2 < below;
+    }
     if (anew)
         formerPart.assign(below, -1);
-    else
-        alignLayer(below);
 
     bool stale = anew || layer.pictureIsStale;
     bool settled = !anew;
