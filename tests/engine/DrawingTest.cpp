@@ -174,6 +174,16 @@ TEST_F(UnchangedScene, DrawsEachTextAsOnePictureFromItsSecondFrame) {
     EXPECT_LT(window.painter().drawList().lastCost().triangles, triangles / 2);
 }
 
+TEST_F(UnchangedScene, HasEveryPictureInItsFirstFrame) {
+    open("Shop"); // dozens of pictures, decoded together on several threads
+    Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
+    const Bitmap first = window.capture();
+    window.draw();
+    window.draw();
+
+    EXPECT_LE(blockDifference(first, window.capture()), 32) << "only the texts' edges may move";
+}
+
 using HiddenParts = SceneTest;
 
 TEST_F(HiddenParts, AreLeftOutWithoutChangingThePicture) {

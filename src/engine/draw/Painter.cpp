@@ -41,21 +41,32 @@ void Painter::drawStage(const Stage& stage) {
     const Vec2 window = stage.windowSize();
     const float zoom = window.x / stage.root().size().x;
     this->window = {{}, window};
-    state = {.toPixels = Transform::from(window / 2, 0, {zoom, -zoom}) * stage.camera, .clip = this->window};
 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderClear(renderer);
     textures.fitWindow(zoom);
-    list.begin(this->window);
-    drawNode(stage.root());
-    flush();
+    // The pictures that the frame lacks are found as it is gathered, loaded together, and the frame gathered again.
+    textures.gatherMissing(true);
+    record(stage, zoom);
+    textures.gatherMissing(false);
+    if (textures.loadGathered())
+        record(stage, zoom);
     list.submit(renderer);
 
     batchTexture = nullptr;
     textures.trim();
     atlas->trim();
     texts->trim();
+}
+
+void Painter::record(const Stage& stage, float zoom) {
+    const Vec2 size = window.size();
+    state = {.toPixels = Transform::from(size / 2, 0, {zoom, -zoom}) * stage.camera, .clip = window};
+    batchTexture = nullptr;
+    list.begin(window);
+    drawNode(stage.root());
+    flush();
 }
 
 void Painter::drawNode(const Node& node) {

@@ -57,6 +57,8 @@ private:
         float opacity = 1;
         bool grey = false;
     };
+    /// Gathers the frame in the draw list.
+    void record(const Stage& stage, float zoom);
     void drawNode(const Node& node);
     void setClip(const Rect& pixels);
     void flush() { flush(batchTexture && batchTexture->opaque); }

@@ -2,15 +2,19 @@
 
 #include "core/Log.h"
 
+#include <SDL_image.h>
 #include <SDL_render.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace spotkick {
 namespace {
 
 constexpr size_t kBudgetBytes = 96 << 20;
+constexpr size_t kMostDecoders = 8;
 constexpr size_t kMostLevels = 4;
 constexpr int kSmallestSide = 16;
 
@@ -54,7 +58,10 @@ Bitmap twoByTwo(const Bitmap& tile) {
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), scratch(nullptr, SDL_DestroyTexture) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer(renderer), scratch(nullptr, SDL_DestroyTexture) {
+    // Decoders are set up here, once, rather than by the first of several threads that decode at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 void TextureCache::fitWindow(float pixelsPerUnit) {
     const float scale = std::round(std::clamp(pixelsPerUnit, kSmallestScale, 1.0f) * kScaleSteps) / kScaleSteps;
@@ -67,19 +74,53 @@ void TextureCache::fitWindow(float pixelsPerUnit) {
 }
 
 const Texture* TextureCache::get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel) {
-    auto [slot, isNew] = entries.try_emplace({picture.get(), variant});
-    Entry& entry = slot->second;
-    if (isNew) {
-        entry = load(picture, variant);
-        totalBytes += entry.bytes;
-        loadedThisFrame = true;
+    auto found = entries.find({picture.get(), variant});
+    if (found == entries.end()) {
+        if (gathering) {
+            if (std::ranges::find(gathered, std::pair{picture, variant}) == gathered.end())
+                gathered.emplace_back(picture, variant);
+            return nullptr;
+        }
+        add(picture, variant, decoded(picture, variant));
+        found = entries.find({picture.get(), variant});
     }
+    Entry& entry = found->second;
     entry.lastFrame = frame;
 
     size_t level = 0;
     while (level + 1 < entry.levels.size() && pixelsPerTexel / entry.levels[level].scale < 0.5f)
         ++level;
     return entry.levels.empty() ? nullptr : &entry.levels[level].texture;
+}
+
+bool TextureCache::loadGathered() {
+    if (gathered.empty())
+        return false;
+    std::vector<Bitmap> bitmaps(gathered.size());
+    {
+        std::atomic<size_t> next = 0;
+        const auto decodeNext = [&] {
+            for (size_t index = next++; index < gathered.size(); index = next++)
+                bitmaps[index] = decoded(gathered[index].first, gathered[index].second);
+        };
+        const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostDecoders);
+        std::vector<std::jthread> helpers(std::min(threads, gathered.size()) - 1);
+        for (std::jthread& helper : helpers)
+            helper = std::jthread(decodeNext);
+        decodeNext();
+    }
+    for (size_t index = 0; index < gathered.size(); ++index)
+        add(gathered[index].first, gathered[index].second, std::move(bitmaps[index]));
+    gathered.clear();
+    return true;
+}
+
+void TextureCache::add(const PictureRef& picture, PictureVariant variant, Bitmap bitmap) {
+    Entry& entry =
+        entries.insert_or_assign({picture.get(), variant}, load(picture, variant, std::move(bitmap))).first->second;
+    entry.lastFrame = frame;
+    totalBytes += entry.bytes;
+    loadedThisFrame = true;
 }
 
 Bitmap TextureCache::drawnSmaller(const Bitmap& bitmap, float scale) {
@@ -110,17 +151,21 @@ Bitmap TextureCache::drawnSmaller(const Bitmap& bitmap, float scale) {
     return small;
 }
 
-TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant variant) {
-    Entry entry{picture};
+Bitmap TextureCache::decoded(const PictureRef& picture, PictureVariant variant) {
     Bitmap bitmap = picture->decode();
+    if (variant == PictureVariant::Grey)
+        removeColor(bitmap);
+    if (variant == PictureVariant::Tiled && !bitmap.bytes.empty())
+        bitmap = twoByTwo(bitmap);
+    return bitmap;
+}
+
+TextureCache::Entry TextureCache::load(const PictureRef& picture, PictureVariant variant, Bitmap bitmap) {
+    Entry entry{picture};
     if (bitmap.bytes.empty()) {
         log::error("picture \"{}\" cannot be read", picture->path);
         return entry;
     }
-    if (variant == PictureVariant::Grey)
-        removeColor(bitmap);
-    if (variant == PictureVariant::Tiled)
-        bitmap = twoByTwo(bitmap);
 
     // The first level is as large as the window shows the picture at its own size: drawing from a larger one reads
     // more texels than there are pixels, which costs time in every frame.

@@ -3,6 +3,8 @@
 #include "engine/draw/Texture.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace spotkick {
 
@@ -20,6 +22,12 @@ public:
     /// The level that suits `pixelsPerTexel`, counted in the picture's own texels; none for a picture that cannot be
     /// read.
     const Texture* get(const PictureRef& picture, PictureVariant variant, float pixelsPerTexel);
+
+    /// While on, a picture that is not held is only noted, and `get` gives none for it.
+    void gatherMissing(bool on) { gathering = on; }
+    /// Loads the pictures noted while gathering, decoding them on several threads at once, since decoding takes most
+    /// of the time that a view needs to open. False when there were none.
+    bool loadGathered();
 
     /// Call between frames: frees the pictures drawn longest ago once all together take too much memory, and those
     /// that the last frame did not draw when a release is due. What loading and freeing leave over goes back to the
@@ -43,7 +51,10 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    Entry load(const PictureRef& picture, PictureVariant variant);
+    /// Safe on any thread.
+    static Bitmap decoded(const PictureRef& picture, PictureVariant variant);
+    Entry load(const PictureRef& picture, PictureVariant variant, Bitmap bitmap);
+    void add(const PictureRef& picture, PictureVariant variant, Bitmap bitmap);
     /// Drawn smaller by the graphics card, which is much faster than a loop.
     Bitmap drawnSmaller(const Bitmap& bitmap, float scale);
     void erase(std::map<std::pair<const Picture*, PictureVariant>, Entry>::iterator entry);
@@ -56,6 +67,8 @@ private:
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> scratch;
     std::pair<int, int> scratchSize;
     bool loadedThisFrame = false;
+    bool gathering = false;
+    std::vector<std::pair<PictureRef, PictureVariant>> gathered;
     /// Pictures were loaded or freed since the heap was last given back.
     bool trimDue = false;
     TextureRelease release;

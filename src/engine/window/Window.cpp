@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded: once it is unloaded, whatever its globals held looks like a leak of ours.
@@ -47,6 +48,10 @@ int fingerOf(const SDL_TouchFingerEvent& event) {
 } // namespace
 
 Window::Video::Video(bool offscreen) {
+    // Pictures are decoded on several threads, and the graphics driver draws on threads of its own. With an arena for
+    // each thread, what one frees stays resident in its arena, and how much depends on which thread decoded what; with
+    // one arena for all, it is reused by everyone and given back by one trim.
+    mallopt(M_ARENA_MAX, 1);
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
