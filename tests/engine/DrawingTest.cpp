@@ -230,10 +230,11 @@ TEST_F(HiddenParts, AreKeptUnderADimAsOnePictureThatFollowsWhatChanges) {
     };
     for (int frame = 0; frame < 4; ++frame) // until every text has its picture
         window.draw();
-    std::vector<int> calls;
+    const int callsAtFirst = nextFrame();
+    int calls = callsAtFirst;
     for (int frame = 0; frame < 40; ++frame) // until what has moved since the dialog opened is quiet
-        calls.push_back(nextFrame());
-    EXPECT_LT(calls.back(), calls.front() / 2) << "the home screen under the dim comes from its picture";
+        calls = nextFrame();
+    EXPECT_LT(calls, callsAtFirst / 2) << "the home screen under the dim comes from its picture";
 
     // Something that was in the picture changes, and something goes.
     find("settingsBtn")->opacity = 0.5f;
