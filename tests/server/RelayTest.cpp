@@ -95,6 +95,20 @@ TEST_F(RelayTest, ARandomJoinFindsOnlyOpenListedRoomsThatPassTheFilter) {
     EXPECT_FALSE(guest.gets(guest.relay.joinRoom("hidden")));
 }
 
+TEST_F(RelayTest, ARandomJoinThatFindsNothingCanCreateARoomInTheSameStep) {
+    const RoomOptions own{.properties = {{"C0", 5}}};
+    ASSERT_TRUE(host.gets(host.relay.joinRandomOrCreateRoom("C0 = 5", "first", own)));
+    ASSERT_TRUE(guest.gets(guest.relay.joinRandomOrCreateRoom("C0 = 5", "second", own)));
+    EXPECT_EQ(guest.relay.room()->name, "first");
+    EXPECT_FALSE(guest.relay.isHost());
+
+    ASSERT_TRUE(third.gets(third.relay.joinRandomOrCreateRoom("C0 = 5", "third", own))) << "the first room is full";
+    EXPECT_EQ(third.relay.room()->name, "third");
+    EXPECT_TRUE(third.relay.isHost());
+    third.leaveRoom();
+    EXPECT_FALSE(third.gets(third.relay.joinRandomOrCreateRoom("C0 = 5", "first", own))) << "a name is taken once";
+}
+
 TEST_F(RelayTest, TellsWhoIsOnlineAndWhenItStops) {
     third.relay.disconnect();
     host.enterRoom("busy");

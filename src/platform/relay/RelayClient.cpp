@@ -101,6 +101,15 @@ bool RelayClient::joinRandomRoom(const std::string& lobby, const std::string& fi
     return enterRoom(RelayOperation::JoinRandomRoom, request::JoinRandomRoom{lobby, filter, maxPlayers});
 }
 
+bool RelayClient::joinRandomOrCreateRoom(const std::string& filter, const std::string& name,
+                                         const RoomOptions& options) {
+    return enterRoom(RelayOperation::JoinRandomRoom, request::JoinRandomRoom{.lobby = options.lobby,
+                                                                             .filter = filter,
+                                                                             .maxPlayers = options.maxPlayers,
+                                                                             .nameIfNone = name,
+                                                                             .optionsIfNone = options});
+}
+
 bool RelayClient::enterRoom(RelayOperation operation, const RelayRequest& request) {
     if (!step(ConnectedToMasterServer, request, Joining))
         return false;

@@ -78,6 +78,8 @@ public:
     bool joinRoom(const std::string& name);
     /// `filter` is a condition that RoomFilter reads; `RoomFilter::quote` escapes texts for it.
     bool joinRandomRoom(const std::string& lobby, const std::string& filter, int maxPlayers);
+    /// The same, but when no room matches it creates this one, in the room's lobby and of its size, as one step.
+    bool joinRandomOrCreateRoom(const std::string& filter, const std::string& name, const RoomOptions& options);
     bool leaveRoom(bool becomeInactive);
 
     /// Null outside a room.

@@ -77,6 +77,10 @@ struct JoinRandomRoom {
     std::string lobby;
     std::string filter;
     int maxPlayers = 2;
+    /// When no room matches, the relay creates this one in the same step, so that two players who search at once
+    /// cannot both miss each other. With no name it creates nothing.
+    std::string nameIfNone{};
+    RoomOptions optionsIfNone{};
 };
 struct LeaveRoom {
     bool becomeInactive = false;

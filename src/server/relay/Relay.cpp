@@ -195,6 +195,8 @@ void Relay::handle(Session& session, const request::JoinRandomRoom& request) {
             filter->matches(listed.properties))
             matches.push_back(&room);
     }
+    if (matches.empty() && !request.nameIfNone.empty())
+        return handle(session, request::CreateRoom{.name = request.nameIfNone, .options = request.optionsIfNone});
     if (matches.empty())
         return reply(session, notice::RoomRefused{"no room matches"});
     enter(session, *matches[randomBelow(matches.size())]);
