@@ -23,6 +23,11 @@ void makeVeteran(server::Account account) {
 void Duel::SetUp() {
     std::filesystem::copy(profile.path(), rivalProfile.path());
     twin.emplace([this] { step(); });
+    if (hasThirdPlayer) {
+        std::filesystem::copy(profile.path(), thirdProfile.path());
+        // Before this process has a game, which the copy would share.
+        third.emplace([this] { step(); });
+    }
     startEquipped();
     rivalUid = asRival([this] {
         options.profile = rivalProfile.path();
@@ -31,8 +36,17 @@ void Duel::SetUp() {
         return uid();
     });
     withAccount(rivalUid, makeVeteran);
+    if (third) {
+        thirdUid = asThird([this] {
+            options.profile = thirdProfile.path();
+            options.seed += 2;
+            startEquipped();
+            return uid();
+        });
+        withAccount(thirdUid, makeVeteran);
+    }
     editPlayer(makeVeteran);
-    onBoth([this] { waitUntil([] { return model::ownTeam().stats.wins > 0; }); });
+    onAll([this] { waitUntil([] { return model::ownTeam().stats.wins > 0; }); });
 }
 
 void Duel::startEquipped() {
@@ -41,6 +55,10 @@ void Duel::startEquipped() {
 }
 
 void Duel::TearDown() {
+    if (third) {
+        EXPECT_EQ(asThird([this] { return fmt::format("{}", fmt::join(errorsInTwin.lines, "\n")); }), "");
+        third.reset();
+    }
     if (twin)
         switchRivalOff();
 }
@@ -63,10 +81,12 @@ void Duel::step() {
     Scenario::step();
     if (twin)
         twin->step();
+    if (third)
+        third->step();
 }
 
 void Duel::setLine(SimulatedNetwork::Line line) {
-    onBoth([this, line] { network.line = line; });
+    onAll([this, line] { network.line = line; });
 }
 
 void Duel::search() {

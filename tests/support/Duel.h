@@ -28,6 +28,15 @@ protected:
         work();
         asRival(work);
     }
+    /// The third player's device, when the test has one.
+    std::string asThird(auto work) {
+        return third->run(work, [this] { step(); });
+    }
+    void onAll(auto work) {
+        onBoth(work);
+        if (third)
+            asThird(work);
+    }
     /// The rival's device goes without a word, as when its battery dies.
     void switchRivalOff();
 
@@ -44,14 +53,19 @@ protected:
     static game::Match& match();
 
     std::string rivalUid;
+    /// Set before `SetUp` for a third game, as eligible for human rivals as the other two.
+    bool hasThirdPlayer = false;
+    std::string thirdUid;
 
 private:
     void startEquipped();
 
     SimulatedNetwork network;
     TempFolder rivalProfile;
+    TempFolder thirdProfile;
     LoggedErrors errorsInTwin;
     std::optional<TwinProcess> twin;
+    std::optional<TwinProcess> third;
 };
 
 } // namespace spotkick::test

@@ -135,7 +135,12 @@ void NetClientManager::joinRandomRoom() {
     if (joinWindow > kWidestJoinWindow)
         return createGameRoom(Visibility::Listed);
     log::info("NetClientManager joinRandomRoom joinAttemptCount: {}", kWidestJoinWindow + 1 - joinWindow);
-    client->joinRandomRoom(kLobby, rivalFilter(joinWindow++, lastRivalId), kPlayersPerRoom);
+    const std::string filter = rivalFilter(joinWindow++, lastRivalId);
+    if (joinWindow <= kWidestJoinWindow)
+        return void(client->joinRandomRoom(kLobby, filter, kPlayersPerRoom));
+    // The last look and the room of its own are one step on the relay, so of two players who search at the same
+    // moment the second finds the room of the first.
+    client->joinRandomOrCreateRoom(filter, newPublicRoomName(), ownRoomOptions());
 }
 
 void NetClientManager::createGameRoom(Visibility visibility) {
