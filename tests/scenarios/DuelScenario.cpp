@@ -17,6 +17,7 @@ using enum model::MatchStateEnum;
 using model::MatchStateEnum;
 using net::Command;
 using net::NetClientManager;
+using platform::RelayState::Disconnected;
 using server::Account;
 
 constexpr SimulatedNetwork::Line kPoorLine{.roundTripMs = 150, .loss = 0.05};
@@ -209,6 +210,23 @@ TEST_F(DuelScenario, ASlowLineIsShownToBothAndATerribleOneEndsTheMatch) {
     dismissAlert("DISCONNECT_SLOW_CONNECTION");
     EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Season));
     EXPECT_EQ(asRival([this] { return textOf("Alert/descTxt"); }), Translate("RIVAL_LEFT"));
+}
+
+TEST_F(DuelScenario, ADatagramThatTheSystemRefusesToSendIsLostButTheConnectionHolds) {
+    meet(Role::Host);
+    waitFor(PLAYING);
+    setRivalLine({.refused = 0.25});
+    wait(5);
+    setRivalLine({});
+    EXPECT_EQ(asRival([] { return std::string(enumName(NetClientManager::instance().getClientState())); }), "Joined");
+    playToTheResult();
+    EXPECT_EQ(outcome(), asRival([] { return outcome(); }));
+
+    // A socket that refuses everything is as good as a lost line, and is timed out as one.
+    setRivalLine({.refused = 1});
+    asRival([this] {
+        expectSoon("the time-out", [] { return NetClientManager::instance().getClientState() == Disconnected; });
+    });
 }
 
 TEST_F(DuelScenario, TimeInTheBackgroundAddsUpUntilItForfeitsTheMatch) {

@@ -89,6 +89,10 @@ void Duel::setLine(SimulatedNetwork::Line line) {
     onAll([this, line] { network.line = line; });
 }
 
+void Duel::setRivalLine(SimulatedNetwork::Line line) {
+    asRival([this, line] { network.line = line; });
+}
+
 void Duel::search() {
     if (view::BaseScreen::isCurrent(view::ScreenType::Main))
         tap("buttons/playBtn");

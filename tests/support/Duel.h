@@ -41,6 +41,8 @@ protected:
     void switchRivalOff();
 
     void setLine(SimulatedNetwork::Line line);
+    /// The line of the rival's device alone.
+    void setRivalLine(SimulatedNetwork::Line line);
     /// From the main or the season screen into a room.
     void search();
     /// Both search, the host first, and see each other in the lobby.

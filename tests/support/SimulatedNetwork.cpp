@@ -4,6 +4,7 @@
 #include <enet/enet.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,10 @@ extern "C" enet_uint32 enet_time_get() {
 extern "C" int enet_socket_send(ENetSocket socket, const ENetAddress* to, const ENetBuffer* buffers, size_t count) {
     if (!network)
         return realSend(socket, to, buffers, count);
+    if (network->refuses()) {
+        errno = EPERM;
+        return -1;
+    }
     std::string bytes;
     for (size_t i = 0; i < count; ++i)
         bytes.append(static_cast<const char*>(buffers[i].data), buffers[i].dataLength);
@@ -61,6 +66,10 @@ void SimulatedNetwork::advance(double seconds) {
     clock += seconds * 1000;
     for (; !underWay.empty() && underWay.front().due <= clock; underWay.pop_front())
         underWay.front().deliver();
+}
+
+bool SimulatedNetwork::refuses() {
+    return std::bernoulli_distribution(line.refused)(random);
 }
 
 void SimulatedNetwork::carry(std::function<void()> deliver) {

@@ -16,6 +16,8 @@ public:
         int roundTripMs = 0;
         /// The share of datagrams lost, in each direction.
         double loss = 0;
+        /// The share of datagrams that the system refuses to send, as a firewall rule does: the send fails with EPERM.
+        double refused = 0;
     };
 
     SimulatedNetwork();
@@ -30,6 +32,7 @@ public:
     std::uint32_t milliseconds() const { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(clock)); }
     /// Calls `deliver` now, later or never.
     void carry(std::function<void()> deliver);
+    bool refuses();
 
 private:
     struct Datagram {

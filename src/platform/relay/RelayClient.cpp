@@ -18,6 +18,9 @@ void RelayClient::poll() {
     while (const auto arrival = connection ? connection->receive() : std::nullopt) {
         std::visit([this](const auto& what) { handle(what); }, *arrival);
         raiseSignals();
+        // The socket is tried again at the next poll.
+        if (const auto* status = std::get_if<RelayStatus>(&*arrival); status && *status == RelayStatus::SendError)
+            break;
     }
 }
 
@@ -162,7 +165,7 @@ void RelayClient::handle(RelayStatus status) {
     if (status == RelayStatus::Connect) {
         isTransportUp = true;
         greetWhenReady();
-    } else {
+    } else if (status != RelayStatus::SendError) {
         connection.reset();
         changeState(Disconnected);
     }

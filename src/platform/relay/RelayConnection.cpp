@@ -42,8 +42,10 @@ bool RelayConnection::send(const RelayRequest& request, Delivery delivery) {
 
 std::optional<RelayConnection::Arrival> RelayConnection::receive() {
     ENetEvent event;
+    // The system refused a datagram, as a firewall rule or a full interface does. That costs the datagram alone: ENet
+    // sends what was reliable again, and a peer that is really gone times out.
     if (enet_host_service(host.get(), &event, 0) < 0)
-        return hasConnected ? RelayStatus::ExceptionOnReceive : RelayStatus::ExceptionOnConnect;
+        return RelayStatus::SendError;
 
     const RelayPacket packet(event.packet);
     switch (event.type) {
