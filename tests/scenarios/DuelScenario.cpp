@@ -229,6 +229,14 @@ TEST_F(DuelScenario, ADatagramThatTheSystemRefusesToSendIsLostButTheConnectionHo
     });
 }
 
+TEST_F(DuelScenario, AfterTheWhistleASlowLineRaisesNoBadge) {
+    meet(Role::Host);
+    blowTheWhistle();
+    setLine({.roundTripMs = 220});
+    EXPECT_FALSE(stepUntil([] { return isShown("connWarning") || isShown("connRivalWarning"); }, 15));
+    EXPECT_TRUE(NetClientManager::instance().badNetConnection) << "the next search still meets a bot";
+}
+
 TEST_F(DuelScenario, TimeInTheBackgroundAddsUpUntilItForfeitsTheMatch) {
     meet(Role::Host);
     waitFor(PLAYING);

@@ -88,7 +88,8 @@ void ConnectionMonitor::countTerribleSecond() {
 
 void ConnectionMonitor::showConnWarning(Side side) {
     Node& badge = side == Side::Own ? *connWarning : *connRivalWarning;
-    if (!match().isOnline() || badge.activeSelf())
+    // After the whistle a slow line harms nothing, and the badge would cover the result.
+    if (!match().isOnline() || match().isOver() || badge.activeSelf())
         return;
     if (side == Side::Own)
         net::NetworkCMDManager::CmdSlowConnection();
