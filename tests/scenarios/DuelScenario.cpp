@@ -237,6 +237,20 @@ TEST_F(DuelScenario, AfterTheWhistleASlowLineRaisesNoBadge) {
     EXPECT_TRUE(NetClientManager::instance().badNetConnection) << "the next search still meets a bot";
 }
 
+TEST_F(DuelScenario, ALineLostOnTheResultPanelIsTakenUpAgainThere) {
+    meet(Role::Host);
+    playToTheResult();
+    setLine({.loss = 1});
+    expectSoon("the drop", [] { return NetClientManager::instance().getClientState() == Disconnected; });
+    setLine({});
+    expectSoon(
+        "the relay again",
+        [] { return NetClientManager::instance().getClientState() == platform::RelayState::ConnectedToMasterServer; },
+        30);
+    EXPECT_TRUE(isShown("resultPanel/leaveBtn"));
+    EXPECT_FALSE(isShown("Alert"));
+}
+
 TEST_F(DuelScenario, TimeInTheBackgroundAddsUpUntilItForfeitsTheMatch) {
     meet(Role::Host);
     waitFor(PLAYING);

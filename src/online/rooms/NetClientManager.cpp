@@ -88,8 +88,11 @@ void NetClientManager::connect(Callback callback) {
 }
 
 void NetClientManager::reconnectWhenLost() {
-    if (getClientState() == RelayState::Disconnected && !hungUp && !organizer->isInProgress() &&
-        !BaseScreen::isCurrent(ScreenType::Match))
+    // During a match a lost connection has ended it; after the whistle the result panel is a menu like any other.
+    const RelayMatch* match = currentMatch();
+    const bool isBusy =
+        BaseScreen::isCurrent(ScreenType::Match) && (!match || match->matchState() != model::MatchStateEnum::OVER);
+    if (getClientState() == RelayState::Disconnected && !hungUp && !organizer->isInProgress() && !isBusy)
         connect();
 }
 
