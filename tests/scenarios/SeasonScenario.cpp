@@ -64,6 +64,28 @@ TEST_F(SeasonScenario, TheChampionClaimsThePrizeOnceAndGoesUp) {
     EXPECT_EQ(textOf("seasonNameTxt"), "SEASON 9");
 }
 
+TEST_F(SeasonScenario, FiguresFromBeforeTheLastMatchWaitForTheBoardToComeAgain) {
+    openSeason();
+    EXPECT_EQ(textOf("userRankPanel/pointsTxt"), "0");
+    tap("Season/backBtn");
+    editPlayer([](Account account) {
+        for (int i = 0; i < 3; ++i) {
+            addSeasonMatch(account, MatchOutcome::Win);
+            ++account.team().stats.matchCount;
+        }
+    });
+
+    server.stop();
+    tap("buttons/playBtn");
+    waitFor(ScreenType::Season);
+    wait(1);
+    EXPECT_EQ(textOf("userRankPanel/rankTxt"), "-");
+    EXPECT_EQ(textOf("userRankPanel/pointsTxt"), "-");
+    server.start();
+    EXPECT_TRUE(stepUntil([this] { return textOf("userRankPanel/pointsTxt") == "9"; }, 10));
+    EXPECT_EQ(textOf("userRankPanel/rankTxt"), "#1");
+}
+
 TEST_F(SeasonScenario, TheRankingButtonStaysAwayOnceItsBoardWasEmpty) {
     climbToTheTop();
     EXPECT_TRUE(isShown("userRankPanel/rankingBtn"));

@@ -25,6 +25,8 @@ struct Season {
     SeasonState state_ClientOnly;
     std::vector<Polymorphic<SeasonMemberRecord>> memberRecords_ClientOnly;
     Polymorphic<SeasonMemberRecord> userRecord_ClientOnly; ///< The own row; may be empty.
+    /// How many matches the player had played when the board last came; -1 before it has come.
+    int boardMatchCount_ClientOnly = -1;
 
     bool isPlaced() const { return userRecord_ClientOnly && userRecord_ClientOnly->isPlaced(); }
 };

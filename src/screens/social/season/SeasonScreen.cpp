@@ -16,6 +16,7 @@ namespace {
 using model::DataProxy;
 
 constexpr float kStartLockSeconds = 3;
+constexpr float kBoardRetrySeconds = 5;
 
 void openWithNothingToClaim() {
     model::UserSeasonState& seasons = DataProxy::userState().seasonState;
@@ -44,7 +45,7 @@ void SeasonScreen::show() {
     powerupPanel->init();
     clubRankPanel->init();
     userRankPanel->init();
-    net::backEnd().callGetSeasonBoard(guard([this](bool success) { onSeasonBoardData(success); }));
+    loadBoard();
     DataProxy::instance().onGameStateSaved.connect(*this, &SeasonScreen::updateVisual);
     updateVisual();
     lastSeasonRecordControl();
@@ -55,11 +56,26 @@ void SeasonScreen::updateVisual() {
     stadPanel->updateVisual();
     clubRankPanel->updateVisual();
     userRankPanel->updateVisual();
+    // A match that has ended since makes the board out of date.
+    if (!isUserBoardCurrent())
+        loadBoard();
 }
 
-void SeasonScreen::onSeasonBoardData(bool success) {
-    if (!success)
+void SeasonScreen::loadBoard() {
+    if (std::exchange(isBoardAwaited, true))
         return;
+    const int matchCount = model::ownTeam().stats.matchCount;
+    net::backEnd().callGetSeasonBoard(
+        guard([this, matchCount](bool success) { onSeasonBoardData(success, matchCount); }));
+}
+
+void SeasonScreen::onSeasonBoardData(bool success, int matchCount) {
+    isBoardAwaited = false;
+    if (!success) {
+        after(kBoardRetrySeconds, [this] { loadBoard(); });
+        return;
+    }
+    DataProxy::userState().seasonState.userSeason.boardMatchCount_ClientOnly = matchCount;
     userRankPanel->updateVisual();
     clubRankPanel->updateVisual();
 }

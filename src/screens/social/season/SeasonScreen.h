@@ -17,7 +17,9 @@ public:
 
 private:
     void startBtnHandler();
-    void onSeasonBoardData(bool success);
+    /// Unless a request is under way already; one that fails is made again a little later.
+    void loadBoard();
+    void onSeasonBoardData(bool success, int matchCount);
     static void lastSeasonRecordControl();
 
     Child<Button> backBtn{this, "backBtn"};
@@ -27,6 +29,7 @@ private:
     Child<SeasonPowerupPanel> powerupPanel{this, "powerupPanel"};
     Child<SeasonClubRankPanel> clubRankPanel{this, "clubRankPanel"};
     Child<SeasonUserRankPanel> userRankPanel{this, "userRankPanel"};
+    bool isBoardAwaited = false;
 };
 
 /// Whether the player has the energy for a public match. If not, offers a refill.

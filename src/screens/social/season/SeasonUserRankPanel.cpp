@@ -2,6 +2,7 @@
 
 #include "foundation/model/DataProxy.h"
 #include "screens/social/season/SeasonRankPopup.h"
+#include "screens/social/season/Standings.h"
 
 namespace spotkick::view {
 
@@ -16,8 +17,16 @@ void SeasonUserRankPanel::init() {
 void SeasonUserRankPanel::updateVisual() {
     const Season& season = seasonOf(SeasonType::Users);
     seasonNameTxt->setText(TranslateUpper("SEASON") + " " + std::to_string(seasonNumber(season.level)));
-    waitingPanel->setActive(!season.isPlaced());
-    seasonPanel->setActive(season.isPlaced());
+    // Figures from before the last match would tell the player of points that are no longer theirs.
+    const bool isCurrent = isUserBoardCurrent();
+    waitingPanel->setActive(isCurrent && !season.isPlaced());
+    seasonPanel->setActive(!isCurrent || season.isPlaced());
+    arrow->setActive(isCurrent);
+    if (!isCurrent) {
+        rankTxt->setText("-");
+        pointsTxt->setText("-");
+        return fixedUpdate();
+    }
     if (!season.isPlaced())
         return;
 

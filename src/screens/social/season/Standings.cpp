@@ -17,6 +17,10 @@ const std::string& ownBoardId(SeasonType type) {
     return type == SeasonType::Users ? ownTeam().userId : DataProxy::gameState().clubId;
 }
 
+bool isUserBoardCurrent() {
+    return seasonOf(SeasonType::Users).boardMatchCount_ClientOnly == ownTeam().stats.matchCount;
+}
+
 Board boardByPoints(SeasonType type) {
     Board board = seasonOf(type).memberRecords_ClientOnly;
     std::ranges::stable_sort(board, std::greater{}, [](const auto& row) { return row->points; });

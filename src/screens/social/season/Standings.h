@@ -9,6 +9,9 @@ namespace spotkick::view {
 /// The player's season or the club's, as the last board request left it.
 const model::Season& seasonOf(model::SeasonType type);
 
+/// Whether the player's board came after the player's last match, so that its figures are still theirs.
+bool isUserBoardCurrent();
+
 /// The id under which the player, or the club, stands on its board.
 const std::string& ownBoardId(model::SeasonType type);
 
