@@ -22,7 +22,9 @@ void requireStable(const auto& message, auto encode, auto decode) {
 } // namespace
 
 std::vector<Input> seeds() {
-    std::vector<Input> inputs{encodeRequest(request::JoinRandomRoom{.filter = "C0 >= -1 AND C0 < 4 AND C2 != 'it''s'"}),
+    std::vector<Input> inputs{encodeRequest(request::JoinRandomRoom{.filter = "C0 >= -1 AND C0 < 4 AND C2 != 'it''s'",
+                                                                    .nameIfNone = "room",
+                                                                    .optionsIfNone = {.properties = kListed}}),
                               encodeRequest(request::CreateRoom{.name = "room", .options = {.properties = kListed}}),
                               encodeRequest(request::SetPlayerProperties{{{"events", "{}"}}})};
     boost::mp11::mp_for_each<RelayRequest>([&inputs](const auto& kind) { inputs.push_back(encodeRequest(kind)); });
