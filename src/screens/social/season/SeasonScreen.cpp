@@ -78,6 +78,9 @@ void SeasonScreen::onSeasonBoardData(bool success, int matchCount) {
     DataProxy::userState().seasonState.userSeason.boardMatchCount_ClientOnly = matchCount;
     userRankPanel->updateVisual();
     clubRankPanel->updateVisual();
+    // A match may have ended while it was on its way.
+    if (!isUserBoardCurrent())
+        loadBoard();
 }
 
 void SeasonScreen::lastSeasonRecordControl() {
