@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace spotkick::test {
 namespace {
 
@@ -169,6 +171,25 @@ TEST_F(RelayTest, BadPeersAreTurnedAwayAndTheMatchGoesOn) {
 
     guest.relay.raiseEvent({7}, Delivery::Reliable);
     EXPECT_EQ(host.codes(3).back(), 7);
+}
+
+TEST_F(RelayTest, AFloodOfEmptyDatagramsHoldsUpNobody) {
+    host.enterRoom("final");
+    guest.enterRoom("final");
+    const RawSocket noise(RawSocket::Kind::Udp, server.port());
+    for (int sent = 0; sent < 3000; ++sent)
+        noise.send("");
+    guest.relay.raiseEvent({7}, Delivery::Reliable);
+
+    // A few beats are enough for everything that waits, empty or not.
+    for (int beat = 0; beat < 50 && host.events.size() < 3; ++beat) {
+        server.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(host.events.size(), 3U);
+    EXPECT_EQ(host.events.back().code, 7);
+    Peer newcomer(server);
+    EXPECT_TRUE(newcomer.gets(newcomer.relay.createRoom("next", {})));
 }
 
 TEST_F(RelayTest, ReliableEventsArriveInOrderOverALossyLine) {

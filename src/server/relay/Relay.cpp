@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <sys/socket.h>
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -30,6 +32,20 @@ constexpr enet_uint32 kSweepIntervalMs = 1000;
 constexpr enet_uint32 kHelloTimeoutMs = 10000;
 /// A match sends about a thousandth of this. The limit bounds what one player can pile up for a slow rival.
 constexpr std::size_t kMaxBytesPerSweep = 512 * 1024;
+/// ENet reads up to 256 datagrams a pass, so this drains far more than a beat can bring.
+constexpr int kMostPassesPerBeat = 256;
+
+/// ENet takes an empty datagram for the end of what is waiting, so each one would cost the relay a beat. Drops those
+/// at the head of the queue, and tells whether another datagram waits behind them.
+bool skipEmptyDatagrams(ENetSocket socket) {
+    char first = 0;
+    for (;;) {
+        const ssize_t size = ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (size != 0)
+            return size > 0;
+        ::recv(socket, &first, 1, MSG_DONTWAIT);
+    }
+}
 
 } // namespace
 
@@ -51,6 +67,19 @@ Relay::~Relay() {
 }
 
 void Relay::service() {
+    // Everything that waits is read in every beat, whatever its size.
+    for (int pass = 0; pass < kMostPassesPerBeat; ++pass) {
+        serviceOnce();
+        if (!skipEmptyDatagrams(host->socket))
+            break;
+    }
+
+    if (enet_time_get() - lastSweepTime >= kSweepIntervalMs)
+        sweep();
+    enet_host_flush(host.get());
+}
+
+void Relay::serviceOnce() {
     // One pass over the socket and the peers for all messages, not one for each. A pass breaks off at a peer's coming
     // or going, so another follows that.
     ENetEvent event;
@@ -60,10 +89,6 @@ void Relay::service() {
             dispatch(event);
         while (enet_host_check_events(host.get(), &event) > 0);
     }
-
-    if (enet_time_get() - lastSweepTime >= kSweepIntervalMs)
-        sweep();
-    enet_host_flush(host.get());
 }
 
 void Relay::dispatch(const ENetEvent& event) {

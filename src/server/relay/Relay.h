@@ -40,6 +40,7 @@ private:
         std::size_t bytesSinceSweep = 0;
     };
 
+    void serviceOnce();
     void dispatch(const ENetEvent& event);
     void receive(Session& session, const ENetPacket& packet);
     void sweep();
