@@ -7,6 +7,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -30,6 +31,10 @@ constexpr std::size_t kMaxRoomNameBytes = 128;
 
 constexpr enet_uint32 kSweepIntervalMs = 1000;
 constexpr enet_uint32 kHelloTimeoutMs = 10000;
+/// Enough for a second window and for a reconnection that comes before the relay has seen the old line drop.
+constexpr std::size_t kMostSessionsOfOnePlayer = 3;
+/// Longer than a relay token lasts.
+constexpr enet_uint32 kUsedTokenMemoryMs = 2 * 60 * 1000;
 /// A match sends about a thousandth of this. The limit bounds what one player can pile up for a slow rival.
 constexpr std::size_t kMaxBytesPerSweep = 512 * 1024;
 /// ENet reads up to 256 datagrams a pass, so this drains far more than a beat can bring.
@@ -146,6 +151,7 @@ void Relay::sweep() {
         if (loiters || hasTimedOut(*session.peer))
             hangUp(session, RelayRefusal::TimedOut);
     }
+    std::erase_if(usedTokens, [&](const auto& used) { return lastSweepTime - used.second > kUsedTokenMemoryMs; });
 }
 
 void Relay::hangUp(Session& session, RelayRefusal reason) {
@@ -164,8 +170,16 @@ void Relay::forget(Session& session) {
 
 void Relay::handle(Session& session, const request::Hello& hello) {
     auto uid = doorman(hello.token);
-    if (!uid)
+    if (!uid || !usedTokens.try_emplace(hello.token, enet_time_get()).second)
         return hangUp(session, RelayRefusal::BadToken);
+
+    // The newest session of a player takes the place of the oldest.
+    std::vector<Session*> others;
+    for (auto& [peer, other] : sessions)
+        if (other.stage != Stage::Stranger && other.uid == *uid)
+            others.push_back(&other);
+    if (others.size() >= kMostSessionsOfOnePlayer)
+        hangUp(**std::ranges::min_element(others, {}, &Session::connectTime), RelayRefusal::Full);
     session.stage = Stage::AtNameServer;
     session.uid = std::move(*uid);
     session.application = hello.appId + '\n' + hello.appVersion;

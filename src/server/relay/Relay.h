@@ -70,6 +70,8 @@ private:
     MatchObserver& observer;
     std::unordered_map<ENetPeer*, Session> sessions;
     std::multiset<std::string> onlineUids;
+    /// Each token admits one session. With the time of its use.
+    std::map<std::string, enet_uint32> usedTokens;
     /// By application and name.
     std::map<std::pair<std::string, std::string>, Room> rooms;
     enet_uint32 lastSweepTime = 0;
