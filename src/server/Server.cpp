@@ -106,6 +106,7 @@ void Server::tick() {
         if (std::exchange(lastTickSecond, second) != second) {
             state.reloadSettings();
             http->streams().keepAlive();
+            matches->refundUnsettled();
         }
     } catch (const std::exception& fault) {
         log::error("Server tick failed: {}", fault.what());

@@ -9,7 +9,7 @@ struct event_base;
 namespace spotkick::server {
 
 class HttpFront;
-class MatchObserver;
+class MatchReferee;
 class Relay;
 
 /// Where a server keeps its state, where it listens, and where it takes time and chance from.
@@ -47,7 +47,7 @@ private:
     std::string host;
     Backend state;
     std::unique_ptr<event_base, void (*)(event_base*)> events;
-    std::unique_ptr<MatchObserver> matches;
+    std::unique_ptr<MatchReferee> matches;
     std::unique_ptr<HttpFront> http;
     std::unique_ptr<Relay> relay;
     std::time_t lastTickSecond = 0;

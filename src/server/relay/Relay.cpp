@@ -109,7 +109,8 @@ void Relay::dispatch(const ENetEvent& event) {
         forget(known->second);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         configureRelayPeer(*event.peer);
-        Session& session = sessions[event.peer] = {.peer = event.peer, .connectTime = enet_time_get()};
+        Session& session =
+            sessions[event.peer] = {.peer = event.peer, .connectTime = enet_time_get(), .number = ++lastSessionNumber};
         if (sessions.size() > kMaxSessions)
             hangUp(session, RelayRefusal::Full);
     }
@@ -179,7 +180,7 @@ void Relay::handle(Session& session, const request::Hello& hello) {
         if (other.stage != Stage::Stranger && other.uid == *uid)
             others.push_back(&other);
     if (others.size() >= kMostSessionsOfOnePlayer)
-        hangUp(**std::ranges::min_element(others, {}, &Session::connectTime), RelayRefusal::Full);
+        hangUp(**std::ranges::min_element(others, {}, &Session::number), RelayRefusal::Full);
     session.stage = Stage::AtNameServer;
     session.uid = std::move(*uid);
     session.application = hello.appId + '\n' + hello.appVersion;

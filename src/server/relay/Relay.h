@@ -29,6 +29,8 @@ private:
     struct Session {
         ENetPeer* peer = nullptr;
         enet_uint32 connectTime = 0;
+        /// Tells the older of two sessions.
+        std::uint64_t number = 0;
         Stage stage = Stage::Stranger;
         std::string uid{};
         /// Players meet only those of the same application and protocol version.
@@ -75,6 +77,7 @@ private:
     /// By application and name.
     std::map<std::pair<std::string, std::string>, Room> rooms;
     enet_uint32 lastSweepTime = 0;
+    std::uint64_t lastSessionNumber = 0;
 };
 
 } // namespace spotkick::server

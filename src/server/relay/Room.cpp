@@ -77,6 +77,8 @@ void Room::setProperties(int player, PlayerProperties properties) {
     owner.log = std::move(properties);
     if (owner.log.contains(kStartedKey) && !std::exchange(seats[index].hasStarted, true))
         tell([&] { observer.matchStarted(report, owner); });
+    else if (seats[index].hasStarted)
+        tell([&] { observer.logChanged(report); });
 }
 
 void Room::raiseEvent(int player, request::RaiseEvent event, Delivery delivery) {
