@@ -51,7 +51,7 @@ Server::Server(const ServerOptions& options)
 
     for (int tries = 1; !relay; ++tries) {
         try {
-            listen(options.port);
+            listen(options.port, options.httpLimits);
         } catch (const std::runtime_error&) {
             if (options.port != 0 || tries == kTriesForAFreePort)
                 throw;
@@ -61,8 +61,8 @@ Server::Server(const ServerOptions& options)
 
 Server::~Server() = default;
 
-void Server::listen(int port) {
-    http = std::make_unique<HttpFront>(*events, state, host, port);
+void Server::listen(int port, HttpLimits limits) {
+    http = std::make_unique<HttpFront>(*events, state, host, port, limits);
     const auto doorman = [this](std::string_view token) { return state.tokens().verify(kRelayToken, token); };
     relay = std::make_unique<Relay>(host, http->port(), doorman, *matches);
 }
@@ -106,6 +106,7 @@ void Server::tick() {
         if (std::exchange(lastTickSecond, second) != second) {
             state.reloadSettings();
             http->streams().keepAlive();
+            http->sweep();
             matches->refundUnsettled();
         }
     } catch (const std::exception& fault) {

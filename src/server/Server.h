@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Backend.h"
+#include "server/http/Admission.h"
 
 #include <ctime>
 
@@ -20,6 +21,7 @@ struct ServerOptions {
     int port = 5001;
     Clock clock = [] { return static_cast<int>(std::time(nullptr)); };
     std::uint64_t seed = 0;
+    HttpLimits httpLimits{};
 };
 
 /// The whole server on one thread: the back end, with HTTP and the relay in front of it.
@@ -41,7 +43,7 @@ public:
     void poll();
 
 private:
-    void listen(int port);
+    void listen(int port, HttpLimits limits);
     void tick();
 
     std::string host;
