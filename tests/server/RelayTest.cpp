@@ -208,6 +208,38 @@ TEST_F(RelayTest, BadPeersAreTurnedAwayAndTheMatchGoesOn) {
     EXPECT_EQ(host.codes(3).back(), 7);
 }
 
+TEST_F(RelayTest, PrivateRoomsAdmitOnlyThoseTheyAreFor) {
+    // A hidden room of one's own is for a match against a bot.
+    const std::string own = "pumatch" + host.uid() + "123";
+    host.enterRoom(own, {.isVisible = false});
+    EXPECT_FALSE(guest.gets(guest.relay.joinRoom(own)));
+    EXPECT_FALSE(guest.gets(guest.relay.joinOrCreateRoom(own, {})));
+    host.leaveRoom();
+
+    // A friendly's name is its maker's, and a challenge says whom it invites.
+    const std::string friendly = "rn" + host.uid() + "4242";
+    EXPECT_FALSE(third.gets(third.relay.joinOrCreateRoom(friendly, {})));
+    host.call("invitefriend", {{"fid", guest.uid()}});
+    guest.call("acceptfriend", {{"fid", host.uid()}, {"accept", "1"}});
+    host.call("friendmatchchallenge", {{"fid", guest.uid()}, {"roomName", friendly}});
+    host.enterRoom(friendly, {.isVisible = false});
+    EXPECT_FALSE(third.gets(third.relay.joinRoom(friendly)));
+    EXPECT_TRUE(guest.gets(guest.relay.joinRoom(friendly)));
+
+    // Its rematch is for the same two.
+    host.leaveRoom();
+    guest.leaveRoom();
+    EXPECT_FALSE(third.gets(third.relay.joinOrCreateRoom(friendly + "R", {})));
+    EXPECT_TRUE(guest.gets(guest.relay.joinOrCreateRoom(friendly + "R", {.isVisible = false})));
+    EXPECT_TRUE(host.gets(host.relay.joinOrCreateRoom(friendly + "R", {.isVisible = false})));
+
+    // A challenge sent as a link names nobody, so whoever has it may join the room that its maker opened.
+    const std::string linked = "rn" + third.uid() + "99";
+    host.leaveRoom();
+    third.enterRoom(linked, {.isVisible = false});
+    EXPECT_TRUE(host.gets(host.relay.joinRoom(linked)));
+}
+
 TEST_F(RelayTest, APlayerHoldsAFewSessionsAndATokenStartsOne) {
     third.relay.disconnect();
     const auto token = [&] { return server.server().backend().tokens().issue(server::kRelayToken, third.uid()); };

@@ -28,6 +28,20 @@ constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 constexpr int kMaxRoomPlayers = 8;
 constexpr std::size_t kMaxRoomNameBytes = 128;
+/// Enough for every rematch that could still be asked for.
+constexpr std::size_t kMostFormerRooms = 4096;
+
+/// A friendly's room is "rn", its maker's id and a number; a room of one's own for matchmaking, "pumatch" and the same.
+/// A rematch's room is the name of the room before, followed by "R".
+constexpr std::string_view kFriendlyPrefix = "rn";
+constexpr std::string_view kOwnRoomPrefix = "pumatch";
+constexpr char kRematchMark = 'R';
+
+std::string_view withoutRematchMarks(std::string_view name) {
+    while (name.ends_with(kRematchMark))
+        name.remove_suffix(1);
+    return name;
+}
 
 constexpr enet_uint32 kSweepIntervalMs = 1000;
 constexpr enet_uint32 kHelloTimeoutMs = 10000;
@@ -54,8 +68,8 @@ bool skipEmptyDatagrams(ENetSocket socket) {
 
 } // namespace
 
-Relay::Relay(const std::string& address, int port, Doorman doorman, MatchObserver& observer)
-    : doorman(std::move(doorman)), observer(observer) {
+Relay::Relay(const std::string& address, int port, Doorman doorman, GuestList guests, MatchObserver& observer)
+    : doorman(std::move(doorman)), guests(std::move(guests)), observer(observer) {
     ENetAddress bound{.host = 0, .port = static_cast<enet_uint16>(port)};
     if (enet_address_set_host(&bound, address.c_str()) != 0)
         throw std::runtime_error(fmt::format("{} has no IPv4 address", address));
@@ -208,8 +222,15 @@ void Relay::handle(Session& session, request::CreateRoom request) {
         request.options.maxPlayers > kMaxRoomPlayers)
         return reply(session, notice::RoomRefused{"bad room name or size"});
 
-    const auto [entry, isNew] =
-        rooms.try_emplace({session.application, request.name}, request.name, std::move(request.options), observer);
+    const bool exists = rooms.contains({session.application, request.name});
+    if (!mayEnter(session, request.name, exists))
+        return reply(session, notice::RoomRefused{"the room is someone else's"});
+
+    // A hidden room of one's own is for a match against a bot.
+    const bool isOnlyMakers =
+        !request.options.isVisible && request.name.starts_with(kOwnRoomPrefix) && !request.name.ends_with(kRematchMark);
+    const auto [entry, isNew] = rooms.try_emplace({session.application, request.name}, request.name,
+                                                  std::move(request.options), observer, isOnlyMakers);
     if (!isNew && !request.joinIfExists)
         return reply(session, notice::RoomRefused{"a room of that name exists"});
     enter(session, entry->second);
@@ -217,9 +238,31 @@ void Relay::handle(Session& session, request::CreateRoom request) {
 
 void Relay::handle(Session& session, const request::JoinRoom& request) {
     const auto entry = rooms.find({session.application, request.name});
-    if (entry == rooms.end())
+    if (entry == rooms.end() || !mayEnter(session, request.name, true))
         return reply(session, notice::RoomRefused{"no such room"});
     enter(session, entry->second);
+}
+
+bool Relay::mayEnter(const Session& session, const std::string& name, bool exists) const {
+    const std::string_view base = withoutRematchMarks(name);
+    if (base.size() != name.size()) {
+        // A rematch is for the players of the match before, when the relay knows them.
+        const std::pair<std::string, std::string> before{session.application, std::string(name, 0, name.size() - 1)};
+        const auto open = rooms.find(before);
+        const auto former = formerPlayers.find(before);
+        const auto players = open != rooms.end()             ? open->second.playerIds()
+                             : former != formerPlayers.end() ? former->second
+                                                             : std::vector<std::string>{};
+        if (!players.empty())
+            return std::ranges::find(players, session.uid) != players.end();
+    }
+    if (!base.starts_with(kFriendlyPrefix) || base.substr(kFriendlyPrefix.size()).starts_with(session.uid))
+        return true;
+    // A challenge names whom it invited. One sent as a link names nobody: the room is then for whoever has the link,
+    // once its maker has opened it.
+    if (const auto invited = guests(std::string(base)))
+        return std::ranges::find(*invited, session.uid) != invited->end();
+    return exists && base.size() == name.size();
 }
 
 void Relay::handle(Session& session, const request::JoinRandomRoom& request) {
@@ -278,8 +321,16 @@ void Relay::enter(Session& session, Room& room) {
 void Relay::leaveRoom(Session& session, request::LeaveRoom how) {
     Room& room = *std::exchange(session.room, nullptr);
     room.leave(session.player, how.becomeInactive);
-    if (room.isEmpty())
-        rooms.erase({session.application, room.name()});
+    if (!room.isEmpty())
+        return;
+    const std::pair<std::string, std::string> key{session.application, room.name()};
+    if (room.playerIds().size() > 1 && formerPlayers.insert_or_assign(key, room.playerIds()).second)
+        formerRooms.push_back(key);
+    if (formerRooms.size() > kMostFormerRooms) {
+        formerPlayers.erase(formerRooms.front());
+        formerRooms.pop_front();
+    }
+    rooms.erase(key);
 }
 
 } // namespace spotkick::server
