@@ -141,6 +141,7 @@ void MatchReferee::settle(const RoomReport& room, const RoomPlayer& player, cons
             }
             const MatchLog log(player.log);
             applyMatchLog(account, log, isFriendly(room));
+            allowMatchStepTokens(account, isFriendly(room));
             if (isFriendly(room) || verdict.kind == Kind::NoResult)
                 return succeed();
 
