@@ -111,7 +111,9 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
     auto form = platform::decodeForm(exchange.body());
     const auto work = [&function](Call& call) { return invoke(function, call); };
     const Reply reply = form ? backend.run(*uid, work, std::move(*form)) : refuse("malformed form");
-    exchange.answer(reply.isRefusal() ? statusOfRefusal : status::kOk, reply.body.dump());
+    // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
+    const bool isBan = reply.isRefusal() && reply.body.value("error", "") == ServerResponseCodes::Banned;
+    exchange.answer(reply.isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply.body.dump());
 }
 
 std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {
