@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace spotkick::server {
 namespace {
@@ -64,7 +65,6 @@ void refuseWhenOutOfDescriptors(evconnlistener* listener, void*) {
 
 Admission::Admission(event_base& events, evhttp& http, evhttp_bound_socket& listener, HttpLimits limits)
     : limits(limits),
-      mostConnections(mostConnectionsAllowed()),
       admitter(event_new(
           &events, -1, 0, [](evutil_socket_t, short, void* self) { static_cast<Admission*>(self)->admitWaiting(); },
           this)) {
@@ -131,8 +131,12 @@ void Admission::admitWaiting() {
 void Admission::admit(evhttp_connection* connection, bufferevent* socket) {
     const std::string address = addressOf(bufferevent_getfd(socket));
     const auto time = seconds(limits.requestSeconds);
-    Connection& state =
-        connections.try_emplace(connection, Connection{address, time, steady_clock::now() + time}).first->second;
+    Connection& state = connections
+                            .try_emplace(connection, Connection{.address = address,
+                                                                .timeForRequest = time,
+                                                                .deadline = steady_clock::now() + time,
+                                                                .number = ++lastNumber})
+                            .first->second;
     state.watch = evbuffer_add_cb(
         bufferevent_get_input(socket),
         [](evbuffer*, const evbuffer_cb_info* change, void* watched) {
@@ -144,8 +148,23 @@ void Admission::admit(evhttp_connection* connection, bufferevent* socket) {
     evhttp_connection_set_closecb(
         connection, [](evhttp_connection* closed, void* self) { static_cast<Admission*>(self)->forget(closed); }, this);
 
-    if (++countOfAddress[address] > limits.connectionsPerAddress || connections.size() > mostConnections)
-        evhttp_connection_free(connection);
+    if (++countOfAddress[address] > limits.connectionsPerAddress)
+        return evhttp_connection_free(connection);
+    // The limit is read each time, since it can be changed from outside.
+    if (connections.size() > mostConnectionsAllowed())
+        closeOldest();
+}
+
+void Admission::closeOldest() {
+    const Connection* oldest = nullptr;
+    evhttp_connection* chosen = nullptr;
+    for (const auto& [connection, state] : connections)
+        if (!state.isOpenForEver && (!oldest || state.number < oldest->number)) {
+            oldest = &state;
+            chosen = connection;
+        }
+    if (chosen)
+        evhttp_connection_free(chosen);
 }
 
 void Admission::forget(evhttp_connection* connection) {

@@ -3,6 +3,7 @@
 #include "core/Signal.h"
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ struct HttpLimits {
 };
 
 /// Keeps one client from holding the HTTP port: a deadline for each request to arrive whole, a cap on the connections
-/// of one address, and descriptors to spare, so that the listener goes on answering when they run short.
+/// of one address, and descriptors to spare, so that the listener goes on answering when they run short: the oldest
+/// connection that is not a live stream then makes room for the newest.
 class Admission {
 public:
     Admission(event_base& events, evhttp& http, evhttp_bound_socket& listener, HttpLimits limits);
@@ -58,15 +60,20 @@ private:
         std::optional<Time> deadline;
         bool isOpenForEver = false;
         evbuffer_cb_entry* watch = nullptr;
+        /// Tells the older of two connections.
+        std::uint64_t number = 0;
     };
 
     void admitWaiting();
     void admit(evhttp_connection* connection, bufferevent* socket);
     void forget(evhttp_connection* connection);
 
+    /// Closes the oldest connection that is not a live stream, to make room for a newer one.
+    void closeOldest();
+
     HttpLimits limits;
-    std::size_t mostConnections;
     event* admitter;
+    std::uint64_t lastNumber = 0;
     /// Made for connections that libevent has accepted and not yet read from.
     std::vector<bufferevent*> waiting;
     std::map<evhttp_connection*, Connection> connections;
