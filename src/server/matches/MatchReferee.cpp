@@ -130,7 +130,7 @@ void MatchReferee::settle(const RoomReport& room, const RoomPlayer& player, cons
     if (verdict.kind == Kind::Wait || !running.erase({room.id, player.uid}))
         return;
     try {
-        backend.run(player.uid, [&](Call& call) {
+        const Reply reply = backend.run(player.uid, [&](Call& call) {
             call.store().remove(unsettledPath(room.id, player.uid));
             Account account = call.account();
             if (verdict.kind == Kind::CallOff) {
@@ -154,6 +154,8 @@ void MatchReferee::settle(const RoomReport& room, const RoomPlayer& player, cons
                               .rivalName = rivalPlayed ? call.accountOf(rival->uid).team().name : log.rivalName()});
             return succeed();
         });
+        // What was not written is given back by `refundUnsettled`.
+        mayHaveUnsettled = mayHaveUnsettled || reply.isRefusal();
     } catch (const std::exception&) {
         mayHaveUnsettled = true;
         throw;
@@ -180,7 +182,7 @@ void MatchReferee::refundUnsettled() {
                 return succeed();
             });
         if (!unsettled.empty())
-            log::info("Gave back the energy of {} matches that were started and never settled", unsettled.size());
+            log::warning("Gave back the energy of {} matches that were started and never settled", unsettled.size());
     } catch (const std::exception& fault) {
         mayHaveUnsettled = true;
         log::error("Could not give back the energy of unsettled matches, and will try again: {}", fault.what());
