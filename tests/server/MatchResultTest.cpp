@@ -1,5 +1,10 @@
 #include "server/rewards/ChestSlots.h"
 #include "tests/server/GameRulesTest.h"
+#include "tests/support/LoggedErrors.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
 
 namespace spotkick::test {
 
@@ -189,6 +194,32 @@ TEST_F(MatchResults, AMatchThatWasNeverSettledGivesItsEnergyBackOnce) {
     server.start();
     EXPECT_EQ(energyOf(player), 9);
     EXPECT_EQ(historyOf(player), "2");
+}
+
+TEST_F(MatchResults, AResultThatCannotBeWrittenGivesTheEnergyBackOnceItCan) {
+    player.enterRoom("pumatch1");
+    publish(player);
+    publish(player, {{"over", overRecord(3, 0, player.uid(), "")}});
+    {
+        // Another writer holds the store, so the server's writes fail meanwhile.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((server.dataFolder() + "/store.sqlite").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const LoggedErrors errors;
+        player.leaveRoom();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr("locked")));
+    }
+    EXPECT_EQ(energyOf(player), 9);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    server.waitUntil([&] { return std::chrono::steady_clock::now() > end; });
+    EXPECT_EQ(energyOf(player), 10);
+    EXPECT_EQ(historyOf(player), "");
+
+    server.stop();
+    server.start();
+    EXPECT_EQ(energyOf(player), 10);
 }
 
 TEST_F(MatchResults, AFriendlyMatchIsFreeAndOnlyCountsMissionSteps) {
