@@ -19,6 +19,8 @@ using test::RawSocket;
 
 constexpr int kPlayers = 2000;
 constexpr int kCallsAtOnce = 32;
+/// The players come from many addresses, as on a network, since the server caps the connections of each.
+constexpr std::size_t kAddresses = 64;
 constexpr auto kPhase = 4s;
 
 /// Commits a second of one small row each, with the server's own SQLite settings.
@@ -36,7 +38,8 @@ class Renamers {
 public:
     explicit Renamers(test::ServerProcess& server) {
         for (CrowdMember& member : signUp(server, kPlayers)) {
-            Player& player = players.emplace_back(std::move(member), server.port());
+            const std::string address = fmt::format("127.0.0.{}", 2 + players.size() % kAddresses);
+            Player& player = players.emplace_back(std::move(member), server.port(), address.c_str());
             player.stream.send(fmt::format("GET /db/users/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n",
                                            player.member.uid, player.member.idToken));
             epoll_event watch{.events = EPOLLIN, .data = {.ptr = &player}};
@@ -64,8 +67,10 @@ public:
 
 private:
     struct Player {
-        Player(CrowdMember member, int port)
-            : member(std::move(member)), calls(RawSocket::Kind::Tcp, port), stream(RawSocket::Kind::Tcp, port) {}
+        Player(CrowdMember member, int port, const char* address)
+            : member(std::move(member)),
+              calls(RawSocket::Kind::Tcp, port, address),
+              stream(RawSocket::Kind::Tcp, port, address) {}
 
         CrowdMember member;
         RawSocket calls, stream;

@@ -93,7 +93,9 @@ void ServerConnector::callUrl(Request request, OnReply callback) {
     const auto refresh =
         std::exchange(_refreshToken, false) ? AuthClient::Refresh::Always : AuthClient::Refresh::WhenStale;
     auth().idToken(refresh, [=, this](const std::string& token) {
-        if (token.empty())
+        if (token.empty() && auth().lastRefusal())
+            onResponse(*auth().lastRefusal());
+        else if (token.empty())
             stage().post(guard(onNoToken));
         else
             auth().sendAuthorized(httpRequestOf(request, token), onResponse);

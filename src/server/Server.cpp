@@ -1,9 +1,12 @@
 #include "server/Server.h"
 
 #include "core/Log.h"
+#include "server/functions/Call.h"
 #include "server/http/HttpFront.h"
 #include "server/matches/MatchReferee.h"
 #include "server/relay/Relay.h"
+#include "server/social/Friends.h"
+#include "server/store/DocumentText.h"
 
 #include <event2/event.h>
 #include <sys/resource.h>
@@ -51,7 +54,7 @@ Server::Server(const ServerOptions& options)
 
     for (int tries = 1; !relay; ++tries) {
         try {
-            listen(options.port);
+            listen(options.port, options.httpLimits);
         } catch (const std::runtime_error&) {
             if (options.port != 0 || tries == kTriesForAFreePort)
                 throw;
@@ -61,10 +64,20 @@ Server::Server(const ServerOptions& options)
 
 Server::~Server() = default;
 
-void Server::listen(int port) {
-    http = std::make_unique<HttpFront>(*events, state, host, port);
+void Server::listen(int port, HttpLimits limits) {
+    http = std::make_unique<HttpFront>(*events, state, host, port, limits);
     const auto doorman = [this](std::string_view token) { return state.tokens().verify(kRelayToken, token); };
-    relay = std::make_unique<Relay>(host, http->port(), doorman, *matches);
+    const auto guests = [this](const std::string& room) -> std::optional<std::vector<std::string>> {
+        if (!isId(room))
+            return std::nullopt;
+        const auto invited = state.store().read(challengeRoomPath(room));
+        if (!invited)
+            return std::nullopt;
+        std::vector<std::string> uids;
+        fromDocumentText(*invited, uids);
+        return uids;
+    };
+    relay = std::make_unique<Relay>(host, http->port(), doorman, guests, *matches);
 }
 
 int Server::port() const {
@@ -106,6 +119,8 @@ void Server::tick() {
         if (std::exchange(lastTickSecond, second) != second) {
             state.reloadSettings();
             http->streams().keepAlive();
+            http->sweep();
+            matches->refundUnsettled();
         }
     } catch (const std::exception& fault) {
         log::error("Server tick failed: {}", fault.what());

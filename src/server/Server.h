@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Backend.h"
+#include "server/http/Admission.h"
 
 #include <ctime>
 
@@ -9,7 +10,7 @@ struct event_base;
 namespace spotkick::server {
 
 class HttpFront;
-class MatchObserver;
+class MatchReferee;
 class Relay;
 
 /// Where a server keeps its state, where it listens, and where it takes time and chance from.
@@ -20,6 +21,7 @@ struct ServerOptions {
     int port = 5001;
     Clock clock = [] { return static_cast<int>(std::time(nullptr)); };
     std::uint64_t seed = 0;
+    HttpLimits httpLimits{};
 };
 
 /// The whole server on one thread: the back end, with HTTP and the relay in front of it.
@@ -41,13 +43,13 @@ public:
     void poll();
 
 private:
-    void listen(int port);
+    void listen(int port, HttpLimits limits);
     void tick();
 
     std::string host;
     Backend state;
     std::unique_ptr<event_base, void (*)(event_base*)> events;
-    std::unique_ptr<MatchObserver> matches;
+    std::unique_ptr<MatchReferee> matches;
     std::unique_ptr<HttpFront> http;
     std::unique_ptr<Relay> relay;
     std::time_t lastTickSecond = 0;

@@ -66,7 +66,7 @@ protected:
     }
     void enterRoom() {
         client().relay().onEvent.connect(NetworkCMDManager::ResolveCommand);
-        client().relay().joinOrCreateRoom("rn1", {});
+        client().relay().joinOrCreateRoom("duel1", {});
         waitUntil([] { return client().isInRoomOfCurrentMatch(); });
     }
     /// A client of the game's own application, which alone can share its rooms.
@@ -81,7 +81,7 @@ protected:
         });
         rival->connectToNameServer();
         waitUntil([this] { return rival->connectToMasterServer(client().bestRegion); });
-        waitUntil([&] { return rival->joinOrCreateRoom("rn1", room); });
+        waitUntil([&] { return rival->joinOrCreateRoom("duel1", room); });
         waitUntil([this] { return rival->state() == Joined; });
     }
     void rivalSends(std::initializer_list<AnyCommand> commands) {
@@ -143,12 +143,12 @@ TEST_F(Room, ASearchFindsARivalTwoLevelsAwayButNotTheLastOneAndABeginnerHides) {
     const platform::RoomInfo own = search();
     EXPECT_TRUE(own.isVisible && own.name.starts_with("pumatch" + uid()));
     client().lastRivalId.clear();
-    EXPECT_EQ(search().name, "rn1");
+    EXPECT_EQ(search().name, "duel1");
 }
 
 TEST_F(Room, ARematchMovesOnToTheNextRoomAndAFailureLeadsBackToTheMenus) {
     using namespace view;
-    client().privateRoomInfo = {.name = "rn1", .isFriendly = true};
+    client().privateRoomInfo = {.name = "duel1", .isFriendly = true};
     setUp(NetClientManager::MatchAccess::Private);
     EXPECT_EQ(textOf("descTxt"), Translate("RIVAL_LEFT_MATCH"));
     EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Main));
@@ -160,7 +160,7 @@ TEST_F(Room, ARematchMovesOnToTheNextRoomAndAFailureLeadsBackToTheMenus) {
     ASSERT_TRUE(stepUntil([] { return client().privateRoomInfo->isRematch; }));
     showMatch();
     waitUntil([] { return client().isInRoomOfCurrentMatch(); });
-    EXPECT_EQ(client().currRoomName(), "rn1R");
+    EXPECT_EQ(client().currRoomName(), "duel1R");
     wait(6);
     EXPECT_TRUE(BasePopup::popups().empty());
 

@@ -8,6 +8,7 @@
 #include "platform/links/ExternalLinks.h"
 #include "server/functions/Call.h"
 #include "server/matches/MatchSettlement.h"
+#include "server/rewards/MissionFunctions.h"
 #include "tests/support/Scenario.h"
 
 #include <filesystem>
@@ -131,6 +132,7 @@ TEST_F(ServerFunctions, RewardsChestsMissionsAndTheShop) {
     EXPECT_TRUE(freeChest.isPurchased);
 
     const Mission& daily = *UserGameState::getMissionStateById(1);
+    editPlayer([](Account account) { server::allowMatchStepTokens(account, false); });
     EXPECT_TRUE(succeeds(&Connector::callCheckMissionEvent, MissionStepToken{1, 2, server.now(), 7}.encode()));
     EXPECT_EQ(daily.events.find(2)->count, 1);
     editPlayer([](Account account) {

@@ -123,6 +123,11 @@ TEST_F(HomeScenario, AClaimedTrophyMovesOnAndARefusedOneStays) {
         shell::MissionEventManager::checkEvent(MissionEventType::Boost);
         settle();
     }
+    // Boosts happen in matches, whose steps the server takes from their logs, not from tokens as here.
+    editPlayer([&](server::Account account) {
+        auto& boosts = account.missions().missions[kBooster].events[0];
+        boosts.count = boosts.totalCount;
+    });
     tap("trophyBtn");
     tap("trophyNotif");
     wait(1);

@@ -1,5 +1,10 @@
 #include "server/rewards/ChestSlots.h"
 #include "tests/server/GameRulesTest.h"
+#include "tests/support/LoggedErrors.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
 
 namespace spotkick::test {
 
@@ -93,14 +98,15 @@ TEST_F(MatchResults, AMatchThatWasNotStartedOrNotPaidForPaysNothing) {
     EXPECT_EQ(historyOf(player), "");
 }
 
-TEST_F(MatchResults, AnOnlineMatchPaysBothOnceByTheHostsScore) {
+TEST_F(MatchResults, AnOnlineMatchPaysBothOnceWhenTheirRecordsAgree) {
     kickOff("pumatch1");
     raiseMatchOver();
     EXPECT_EQ(historyOf(player), "");
 
     publish(player, over(2, 1));
-    publish(rival, over(0, 9));
     raiseMatchOver();
+    EXPECT_EQ(historyOf(player), "") << "the guest has not told it yet";
+    publish(rival, over(2, 1));
     raiseMatchOver();
     player.leaveRoom();
     rival.leaveRoom();
@@ -109,6 +115,30 @@ TEST_F(MatchResults, AnOnlineMatchPaysBothOnceByTheHostsScore) {
     EXPECT_EQ(historyOf(rival), "0");
     EXPECT_EQ(gameOf(rival).teamInfo.stats.goals, 1);
     EXPECT_EQ(energyOf(rival), 9);
+}
+
+TEST_F(MatchResults, NobodyWinsOrLosesOnTheRivalsWordAlone) {
+    // Records that disagree, and a record that names a stranger.
+    const std::string stranger = TestPlayer(server).uid();
+    const struct {
+        platform::PlayerProperties host, guest;
+        const char* hostHistory;
+        const char* guestHistory;
+    } cases[] = {
+        {over(2, 1), over(0, 9), "1", "1"},
+        {{{"over", overRecord(3, 0, player.uid(), stranger)}}, over(0, 1), "0", "2"},
+    };
+    for (const auto& [host, guest, hostHistory, guestHistory] : cases) {
+        kickOff("pumatch1");
+        publish(player, host);
+        publish(rival, guest);
+        raiseMatchOver();
+        player.leaveRoom();
+        rival.leaveRoom();
+        EXPECT_EQ(historyOf(player).substr(historyOf(player).size() - 1), hostHistory) << hostHistory;
+        EXPECT_EQ(historyOf(rival).substr(historyOf(rival).size() - 1), guestHistory) << guestHistory;
+    }
+    EXPECT_EQ(gameOf(rival).teamInfo.stats.goals, 1 + 1) << "a disputed match pays the goals that both records grant";
 }
 
 TEST_F(MatchResults, WhoLeavesARunningMatchLosesAndWhoStaysWins) {
@@ -127,6 +157,19 @@ TEST_F(MatchResults, WhoLeavesARunningMatchLosesAndWhoStaysWins) {
     EXPECT_EQ(historyOf(rival), "0,2");
 }
 
+TEST_F(MatchResults, WhoDropsOutWhileAheadTakesNoLoss) {
+    kickOff("pumatch1");
+    rival.leaveRoom();
+    auto log = over(2, 0);
+    log["over"].replace(log["over"].rfind("False"), 5, "True");
+    publish(player, log);
+    player.leaveRoom();
+
+    EXPECT_EQ(historyOf(player), "2");
+    EXPECT_EQ(historyOf(rival), "");
+    EXPECT_EQ(energyOf(rival), 9);
+}
+
 TEST_F(MatchResults, ARivalWhoGoesBeforeTheKickOffCostsNothing) {
     meetRival("pumatch1");
     publish(player, {{"events", "{}"}});
@@ -136,6 +179,47 @@ TEST_F(MatchResults, ARivalWhoGoesBeforeTheKickOffCostsNothing) {
 
     EXPECT_EQ(energyOf(player), 10);
     EXPECT_EQ(historyOf(player), "");
+}
+
+TEST_F(MatchResults, AMatchThatWasNeverSettledGivesItsEnergyBackOnce) {
+    kickOff("pumatch1");
+    EXPECT_EQ(energyOf(player), 9);
+    server.stop();
+    server.start();
+    EXPECT_EQ(energyOf(player), 10);
+    EXPECT_EQ(energyOf(rival), 10);
+
+    playBot(1, 0);
+    server.stop();
+    server.start();
+    EXPECT_EQ(energyOf(player), 9);
+    EXPECT_EQ(historyOf(player), "2");
+}
+
+TEST_F(MatchResults, AResultThatCannotBeWrittenGivesTheEnergyBackOnceItCan) {
+    player.enterRoom("pumatch1");
+    publish(player);
+    publish(player, {{"over", overRecord(3, 0, player.uid(), "")}});
+    {
+        // Another writer holds the store, so the server's writes fail meanwhile.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((server.dataFolder() + "/store.sqlite").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const LoggedErrors errors;
+        player.leaveRoom();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_THAT(errors.lines, testing::Contains(testing::HasSubstr("locked")));
+    }
+    EXPECT_EQ(energyOf(player), 9);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    server.waitUntil([&] { return std::chrono::steady_clock::now() > end; });
+    EXPECT_EQ(energyOf(player), 10);
+    EXPECT_EQ(historyOf(player), "");
+
+    server.stop();
+    server.start();
+    EXPECT_EQ(energyOf(player), 10);
 }
 
 TEST_F(MatchResults, AFriendlyMatchIsFreeAndOnlyCountsMissionSteps) {

@@ -170,6 +170,7 @@ TEST_F(Progress, EnergyKeepsItsPartlyGatheredUnitAndStopsAtTheLimit) {
 }
 
 TEST_F(Progress, AStepTokenCountsOnceWhileFreshAndATrophysStepsInTurn) {
+    playBot(1, 0);
     report(101, 0, 1);
     report(101, 0, 1);
     report(101, 0, 2, kSecondsPerHour);
@@ -180,10 +181,40 @@ TEST_F(Progress, AStepTokenCountsOnceWhileFreshAndATrophysStepsInTurn) {
     EXPECT_EQ(mission(101).events[1].count, 0);
 }
 
+TEST_F(Progress, AMatchsStepsComeAsTokensOnceForEachSettledMatch) {
+    int nonce = 0;
+    const auto reportMany = [&](int count) {
+        std::string tokens;
+        for (int token = 0; token < count; ++token)
+            tokens += (tokens.empty() ? "" : "|") + MissionStepToken{101, 0, server.now(), ++nonce}.encode();
+        player.call("checkmissionevent", {{"content", tokens}});
+    };
+    reportMany(40);
+    EXPECT_EQ(mission(101).events[0].count, 0) << "no match was played";
+
+    playBot(1, 0);
+    playBot(2, 0);
+    reportMany(40);
+    EXPECT_EQ(mission(101).events[0].count, 2);
+    reportMany(1);
+    EXPECT_EQ(mission(101).events[0].count, 2);
+
+    playBot(1, 0);
+    server.passTime(kSecondsPerHour);
+    reportMany(1);
+    EXPECT_EQ(mission(101).events[0].count, 2) << "the match is long past";
+}
+
 TEST_F(Progress, TheDailyMissionPaysItsStepsThenItsChestAndIsRenewedUnderTheSameKey) {
+    // Each event is a step short, and one match brings the last steps of all.
+    arrange([](Account account) {
+        for (auto& [index, event] : account.missions().missions[1].events)
+            event.count = event.totalCount - 1;
+    });
+    playBot(0, 0);
     int nonce = 0;
     for (const auto& [index, event] : mission(1).events) {
-        for (int i = 0; i <= event.totalCount; ++i)
+        for (int i = 0; i <= 1; ++i)
             report(1, index, ++nonce);
         EXPECT_EQ(mission(1).events[index].count, event.totalCount);
         EXPECT_TRUE(isRefused("claimmissioncomplete", {{"content", "1"}}));

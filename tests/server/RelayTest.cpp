@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace spotkick::test {
 namespace {
 
@@ -43,6 +45,53 @@ struct Peer : TestPlayer {
     std::vector<RelayEvent> events;
     std::optional<RelayResponse> lastResponse;
     RelayStatus lastStatus{};
+};
+
+/// A relay session that says what it is told to, byte for byte.
+class RawPeer {
+public:
+    explicit RawPeer(TestServer& server) : server(server) {
+        const ENetAddress address{htonl(INADDR_LOOPBACK), static_cast<enet_uint16>(server.port())};
+        peer = enet_host_connect(socket.get(), &address, kRelayChannels, 0);
+        await(ENET_EVENT_TYPE_CONNECT);
+    }
+
+    void send(const Bytes& message) { sendRelayMessage(*peer, message); }
+
+    /// Greets the relay with a token of its own and enters the region.
+    void enter(const std::string& token) {
+        send(encodeRequest(request::Hello{token, "test", "1"}));
+        send(encodeRequest(request::EnterRegion{"local"}));
+        hear();
+        EXPECT_TRUE(std::holds_alternative<notice::RegionEntered>(hear()));
+    }
+
+    RelayNotice hear() {
+        await(ENET_EVENT_TYPE_RECEIVE);
+        return decodeNotice({lastPacket.data(), lastPacket.size()}).value();
+    }
+
+    RelayRefusal refusal() {
+        await(ENET_EVENT_TYPE_DISCONNECT);
+        return static_cast<RelayRefusal>(lastEvent.data);
+    }
+
+private:
+    void await(ENetEventType type) {
+        server.waitUntil([&] {
+            enet_host_service(socket.get(), &lastEvent, 0);
+            const RelayPacket unread(lastEvent.packet);
+            if (unread)
+                lastPacket.assign(unread->data, unread->data + unread->dataLength);
+            return lastEvent.type == type;
+        });
+    }
+
+    TestServer& server;
+    RelayHost socket = createRelayHost(nullptr, 1);
+    ENetPeer* peer = nullptr;
+    ENetEvent lastEvent{};
+    Bytes lastPacket;
 };
 
 class RelayTest : public testing::Test {
@@ -136,7 +185,7 @@ TEST_F(RelayTest, BadPeersAreTurnedAwayAndTheMatchGoesOn) {
     const auto hello = [](const std::string& token) { return encodeRequest(request::Hello{token, "test", "1"}); };
     const Bytes expired = hello(tokens.issue(server::kRelayToken, third.uid()));
     server.passTime(server::kRelayToken.lifeSeconds);
-    const Bytes sound = hello(tokens.issue(server::kRelayToken, third.uid()));
+    const auto sound = [&] { return hello(tokens.issue(server::kRelayToken, third.uid())); };
     const Bytes region = encodeRequest(request::EnterRegion{"local"});
     const Bytes room = encodeRequest(request::CreateRoom{"own", {}});
     const struct {
@@ -147,29 +196,17 @@ TEST_F(RelayTest, BadPeersAreTurnedAwayAndTheMatchGoesOn) {
         {"an ID token", {hello(third.idToken())}, RelayRefusal::BadToken},
         {"an expired token", {expired}, RelayRefusal::BadToken},
         {"no greeting", {encodeRequest(request::JoinRoom{"final"})}},
-        {"an unknown message", {sound, {99}}},
-        {"a second greeting", {sound, sound}},
-        {"an event outside a room", {sound, region, encodeRequest(request::RaiseEvent{1})}},
-        {"a second room", {sound, region, room, room}},
-        {"the relay's own event", {sound, region, room, encodeRequest(request::RaiseEvent{kPlayerLeftEvent})}},
+        {"an unknown message", {sound(), {99}}},
+        {"a second greeting", {sound(), sound()}},
+        {"an event outside a room", {sound(), region, encodeRequest(request::RaiseEvent{1})}},
+        {"a second room", {sound(), region, room, room}},
+        {"the relay's own event", {sound(), region, room, encodeRequest(request::RaiseEvent{kPlayerLeftEvent})}},
     };
     for (const auto& [what, messages, refusal] : cases) {
-        const RelayHost socket = createRelayHost(nullptr, 1);
-        const ENetAddress address{htonl(INADDR_LOOPBACK), static_cast<enet_uint16>(server.port())};
-        ENetPeer* peer = enet_host_connect(socket.get(), &address, kRelayChannels, 0);
-        ENetEvent event{};
-        const auto await = [&](ENetEventType type) {
-            server.waitUntil([&] {
-                enet_host_service(socket.get(), &event, 0);
-                const RelayPacket unread(event.packet);
-                return event.type == type;
-            });
-        };
-        await(ENET_EVENT_TYPE_CONNECT);
+        RawPeer peer(server);
         for (const Bytes& message : messages)
-            sendRelayMessage(*peer, message);
-        await(ENET_EVENT_TYPE_DISCONNECT);
-        EXPECT_EQ(static_cast<RelayRefusal>(event.data), refusal) << what;
+            peer.send(message);
+        EXPECT_EQ(peer.refusal(), refusal) << what;
     }
 
     const RawSocket noise(RawSocket::Kind::Udp, server.port());
@@ -183,6 +220,75 @@ TEST_F(RelayTest, BadPeersAreTurnedAwayAndTheMatchGoesOn) {
 
     guest.relay.raiseEvent({7}, Delivery::Reliable);
     EXPECT_EQ(host.codes(3).back(), 7);
+}
+
+TEST_F(RelayTest, PrivateRoomsAdmitOnlyThoseTheyAreFor) {
+    // A hidden room of one's own is for a match against a bot.
+    const std::string own = "pumatch" + host.uid() + "123";
+    host.enterRoom(own, {.isVisible = false});
+    EXPECT_FALSE(guest.gets(guest.relay.joinRoom(own)));
+    EXPECT_FALSE(guest.gets(guest.relay.joinOrCreateRoom(own, {})));
+    host.leaveRoom();
+
+    // A friendly's name is its maker's, and a challenge says whom it invites.
+    const std::string friendly = "rn" + host.uid() + "4242";
+    EXPECT_FALSE(third.gets(third.relay.joinOrCreateRoom(friendly, {})));
+    host.call("invitefriend", {{"fid", guest.uid()}});
+    guest.call("acceptfriend", {{"fid", host.uid()}, {"accept", "1"}});
+    host.call("friendmatchchallenge", {{"fid", guest.uid()}, {"roomName", friendly}});
+    host.enterRoom(friendly, {.isVisible = false});
+    EXPECT_FALSE(third.gets(third.relay.joinRoom(friendly)));
+    EXPECT_TRUE(guest.gets(guest.relay.joinRoom(friendly)));
+
+    // Its rematch is for the same two.
+    host.leaveRoom();
+    guest.leaveRoom();
+    EXPECT_FALSE(third.gets(third.relay.joinOrCreateRoom(friendly + "R", {})));
+    EXPECT_TRUE(guest.gets(guest.relay.joinOrCreateRoom(friendly + "R", {.isVisible = false})));
+    EXPECT_TRUE(host.gets(host.relay.joinOrCreateRoom(friendly + "R", {.isVisible = false})));
+
+    // A challenge sent as a link names nobody, so whoever has it may join the room that its maker opened.
+    const std::string linked = "rn" + third.uid() + "99";
+    host.leaveRoom();
+    third.enterRoom(linked, {.isVisible = false});
+    EXPECT_TRUE(host.gets(host.relay.joinRoom(linked)));
+}
+
+TEST_F(RelayTest, APlayerHoldsAFewSessionsAndATokenStartsOne) {
+    third.relay.disconnect();
+    const auto token = [&] { return server.server().backend().tokens().issue(server::kRelayToken, third.uid()); };
+    std::vector<std::unique_ptr<RawPeer>> sessions;
+    for (int session = 0; session < 3; ++session)
+        sessions.emplace_back(std::make_unique<RawPeer>(server))->enter(token());
+
+    const std::string twice = token();
+    RawPeer newest(server);
+    newest.enter(twice);
+    EXPECT_EQ(sessions[0]->refusal(), RelayRefusal::Full) << "the newest takes the place of the oldest";
+    RawPeer again(server);
+    again.send(encodeRequest(request::Hello{twice, "test", "1"}));
+    EXPECT_EQ(again.refusal(), RelayRefusal::BadToken);
+    sessions[1]->send(encodeRequest(request::Ping{}));
+    EXPECT_TRUE(std::holds_alternative<notice::Pong>(sessions[1]->hear()));
+}
+
+TEST_F(RelayTest, AFloodOfEmptyDatagramsHoldsUpNobody) {
+    host.enterRoom("final");
+    guest.enterRoom("final");
+    const RawSocket noise(RawSocket::Kind::Udp, server.port());
+    for (int sent = 0; sent < 3000; ++sent)
+        noise.send("");
+    guest.relay.raiseEvent({7}, Delivery::Reliable);
+
+    // A few beats are enough for everything that waits, empty or not.
+    for (int beat = 0; beat < 50 && host.events.size() < 3; ++beat) {
+        server.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(host.events.size(), 3U);
+    EXPECT_EQ(host.events.back().code, 7);
+    Peer newcomer(server);
+    EXPECT_TRUE(newcomer.gets(newcomer.relay.createRoom("next", {})));
 }
 
 TEST_F(RelayTest, ReliableEventsArriveInOrderOverALossyLine) {

@@ -1,13 +1,16 @@
 #include "tests/support/ServerProcess.h"
 
 #include "core/Files.h"
+#include "tests/support/RawSocket.h"
 #include "tests/support/TestPlayer.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <deque>
+#include <thread>
 
 namespace spotkick::test {
 namespace {
@@ -32,6 +35,29 @@ TEST(ServerProcess, SaysInOneLineWhyItCannotStart) {
         EXPECT_NE(std::system(command.c_str()), 0);
         EXPECT_THAT(readFile(output).value(), testing::MatchesRegex("spotkick-server: [^\n]*" + reason + "[^\n]*\n"));
     }
+}
+
+TEST(ServerProcess, KeepsAnsweringWhenDescriptorsRunShort) {
+    using namespace std::chrono_literals;
+    ServerProcess server;
+    TestPlayer player(server);
+    ASSERT_EQ(std::system(fmt::format("prlimit --pid {} --nofile=160:160", server.pid()).c_str()), 0);
+
+    // More half-sent requests than the server has descriptors, from addresses that each stay under their cap.
+    std::vector<std::unique_ptr<RawSocket>> tricklers;
+    for (int socket = 0; socket < 300; ++socket) {
+        const std::string from = fmt::format("127.0.0.{}", 10 + socket % 10);
+        tricklers.push_back(std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), from.c_str()));
+        tricklers.back()->send("POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\nHost: x\r\n");
+    }
+    const RawSocket caller(RawSocket::Kind::Tcp, server.port(), "127.0.0.2");
+    caller.send("GET /News/Images/none.png HTTP/1.1\r\n\r\n");
+    std::string answer;
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         answer.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < end;)
+        answer += caller.receive(), std::this_thread::sleep_for(1ms);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 404"));
+    EXPECT_EQ(player.errorOf("inboxcheck"), "");
 }
 
 TEST(ServerProcess, StopsCleanlyOnSigtermAndTellsItsPlayers) {

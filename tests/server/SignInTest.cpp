@@ -1,4 +1,5 @@
 #include "core/Files.h"
+#include "foundation/text/TimeFormat.h"
 #include "platform/auth/DeviceId.h"
 #include "server/mail/EmailLink.h"
 #include "tests/server/SocialFixture.h"
@@ -67,6 +68,44 @@ TEST_F(SignInTest, ADeviceFindsItsAccountAgain) {
     EXPECT_NE(signInWith(ben, ana.idToken()), "");
     EXPECT_EQ(signInWith(ben, loginByDevice(device)["authToken"]), "");
     EXPECT_EQ(ben.uid(), ana.uid());
+}
+
+TEST_F(SignInTest, ARefreshTokenIsReplacedOnUseAndLapsesUnusedOrDuringABan) {
+    const auto keptToken = [&](const TestPlayer& player) -> std::string {
+        return parseJson(readFile(player.profile.path() + "/sign-in.json").value())[server.url()]["refreshToken"];
+    };
+    const auto refresh = [&](const std::string& token) {
+        const HttpResponse response =
+            cem.fetch(HttpRequest::postForm(server.url() + "/auth/refresh", {{"refreshToken", token}}));
+        return std::pair(response.status, parseJson(response.body).value("refreshToken", std::string()));
+    };
+
+    // The profile keeps the token that it was given last.
+    const std::string before = keptToken(ana);
+    for (int hour = 0; hour < 2; ++hour) {
+        server.passTime(server::kIdToken.lifeSeconds);
+        EXPECT_EQ(ana.errorOf("inboxcheck"), "");
+    }
+    EXPECT_NE(keptToken(ana), before);
+
+    const std::string first = keptToken(ben);
+    const auto [status, second] = refresh(first);
+    ASSERT_EQ(status, 200);
+    EXPECT_NE(second, first);
+    const std::string again = refresh(first).second;
+    EXPECT_NE(again, "") << "a reply that was lost signs nobody out";
+    const std::string third = refresh(second).second;
+    EXPECT_NE(third, "");
+    EXPECT_EQ(refresh(first).first, 401) << "a successor has been used";
+    EXPECT_NE(refresh(again).second, "") << "a second window's token goes on";
+
+    server.changeSettings([&](server::Settings& settings) { settings.bans[ben.uid()] = {server.now(), 600, "x"}; });
+    EXPECT_EQ(refresh(third), std::pair(200, std::string())) << "a ban is told and does not sign the player out";
+    server.passTime(601);
+    const std::string last = refresh(third).second;
+    ASSERT_NE(last, "") << "the ban is over";
+    server.passTime(400 * kSecondsPerDay);
+    EXPECT_EQ(refresh(last).first, 401);
 }
 
 TEST_F(SignInTest, NoSecretIsStoredInTheClear) {

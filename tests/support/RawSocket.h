@@ -10,7 +10,8 @@ class RawSocket {
 public:
     enum class Kind { Tcp, Udp };
 
-    RawSocket(Kind kind, int port);
+    /// `from` is a loopback address of the client's, such as "127.0.0.2".
+    RawSocket(Kind kind, int port, const char* from = nullptr);
     RawSocket(const RawSocket&) = delete;
     RawSocket& operator=(const RawSocket&) = delete;
     ~RawSocket();
@@ -19,6 +20,8 @@ public:
 
     /// What has arrived since the last call. Never waits.
     std::string receive() const;
+    /// True once the other end has closed the connection. Never waits.
+    bool isClosed() const;
 
     int descriptor() const { return socket; }
 

@@ -12,8 +12,11 @@ void TestServer::poll() {
 }
 
 void TestServer::start() {
-    running = std::make_unique<server::Server>(server::ServerOptions{
-        .dataFolder = dataFolder(), .port = boundPort, .clock = [this] { return time; }, .seed = 1});
+    running = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = dataFolder(),
+                                                                     .port = boundPort,
+                                                                     .clock = [this] { return time; },
+                                                                     .seed = 1,
+                                                                     .httpLimits = limits});
     boundPort = running->port();
 }
 

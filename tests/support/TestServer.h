@@ -11,7 +11,7 @@ public:
     /// Monday 6 January 2025, 09:00 UTC.
     static constexpr int kStartTime = 1736154000;
 
-    TestServer() { start(); }
+    explicit TestServer(server::HttpLimits limits = {}) : limits(limits) { start(); }
 
     void poll() override;
 
@@ -31,6 +31,7 @@ public:
     void changeSettings(const std::function<void(server::Settings&)>& change);
 
 private:
+    server::HttpLimits limits;
     int time = kStartTime;
     std::unique_ptr<server::Server> running;
 };

@@ -68,10 +68,13 @@ void AuthClient::signOut() {
 
 void AuthClient::onRefreshed(const std::string& usedToken, const HttpResponse& response) {
     const bool wasOvertakenBySignIn = usedToken != refreshToken;
+    refusedRefresh.reset();
     if (!wasOvertakenBySignIn && !adopt(response)) {
         currentIdToken.clear();
         if (response.status == status::kUnauthorized)
             remember("", "");
+        else if (response.status == status::kOk)
+            refusedRefresh = response;
     }
     for (const TokenHandler& onToken : std::exchange(awaitingToken, {}))
         onToken(currentIdToken);
@@ -84,7 +87,7 @@ void AuthClient::sendAuthorized(HttpRequest request, HttpClient::ResponseHandler
                   idToken(Refresh::Always, [this, again = request, onDone, response](const std::string& token) mutable {
                       again.bearerToken = token;
                       if (token.empty())
-                          onDone(response);
+                          onDone(refusedRefresh.value_or(response));
                       else
                           http.send(again, guard(onDone));
                   });

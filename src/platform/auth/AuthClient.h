@@ -39,6 +39,9 @@ public:
     /// A short-lived token that is good for the relay alone.
     void relayToken(TokenHandler onToken);
 
+    /// The server's answer when the last renewal kept the sign-in but gave no token, as during a ban.
+    const std::optional<HttpResponse>& lastRefusal() const { return refusedRefresh; }
+
 private:
     void signIn(const std::string& way, const Form& form, SignInHandler onDone);
     void onRefreshed(const std::string& usedToken, const HttpResponse& response);
@@ -54,6 +57,8 @@ private:
     std::string currentIdToken;
     std::chrono::steady_clock::time_point staleTime;
     std::vector<TokenHandler> awaitingToken;
+    /// A call that needed the token gets it in place of its own answer, so that the game can tell the player why.
+    std::optional<HttpResponse> refusedRefresh;
 };
 
 } // namespace spotkick::platform

@@ -34,6 +34,15 @@ struct BoardKey {
 };
 BOOST_DESCRIBE_STRUCT(BoardKey, (), (startTime, endTime, level, colm))
 
+/// A match that the server settled for the player, and the mission steps that have come for it as tokens since.
+struct SettledMatch {
+    int time = 0;
+    bool isFriendly = false;
+    /// "<mission id>.<event index>".
+    std::vector<std::string> countedSteps;
+};
+BOOST_DESCRIBE_STRUCT(SettledMatch, (), (time, isFriendly, countedSteps))
+
 /// What the server remembers of a player and never sends to the game.
 struct Ledger {
     /// Nothing falls due before this moment, so most calls skip the work of catching up.
@@ -48,11 +57,13 @@ struct Ledger {
     std::string clubBoardMember;
     /// Mission step tokens that were counted and are still fresh, with the time of their arrival.
     OrderedMap<std::string, int> usedStepTokens;
+    /// The matches settled lately, whose steps may still come as tokens.
+    std::vector<SettledMatch> settledMatches;
     std::string pushToken;
 };
 BOOST_DESCRIBE_STRUCT(Ledger, (),
                       (nextDueTime, lastDailyClaimTime, chestsWon, doubleableGolds, userBoard, clubBoard,
-                       clubBoardMember, usedStepTokens, pushToken))
+                       clubBoardMember, usedStepTokens, settledMatches, pushToken))
 
 /// Adds to a balance, which stops at the largest number that the game can hold.
 inline void addTo(int& balance, long long amount) {

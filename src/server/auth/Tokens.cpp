@@ -29,7 +29,8 @@ Tokens::Tokens(const std::string& keyFile, Clock clock) : key(readFile(keyFile).
 }
 
 std::string Tokens::issue(const TokenKind& kind, std::string_view uid) const {
-    const std::string claim = fmt::format("{}.{}.{}", kind.name, uid, clock() + kind.lifeSeconds);
+    const std::string name = kind.isUnique ? fmt::format("{}-{}", kind.name, randomId()) : std::string(kind.name);
+    const std::string claim = fmt::format("{}.{}.{}", name, uid, clock() + kind.lifeSeconds);
     return claim + '.' + sign(key, claim);
 }
 
@@ -40,6 +41,8 @@ std::optional<std::string> Tokens::verify(const TokenKind& kind, std::string_vie
 
     const int expiry = std::stoi(std::string(takeLast(token)));
     const std::string_view uid = takeLast(token);
+    if (kind.isUnique && token.starts_with(kind.name) && token.substr(kind.name.size()).starts_with('-'))
+        token = kind.name;
     if (token != kind.name || clock() >= expiry)
         return std::nullopt;
     return std::string(uid);

@@ -12,16 +12,19 @@ namespace spotkick::server {
 struct TokenKind {
     std::string_view name;
     int lifeSeconds;
+    /// Each token of the kind differs from every other, so that a use can be told from another.
+    bool isUnique = false;
 };
 
 /// Calls functions and opens live streams.
 constexpr TokenKind kIdToken{"id", 3600};
 /// Is exchanged for a sign-in to an existing account.
 constexpr TokenKind kCustomToken{"custom", 300};
-/// Travels unencrypted over UDP, so it admits to the relay alone, and not for long.
-constexpr TokenKind kRelayToken{"relay", 60};
+/// Travels unencrypted over UDP, so it admits to the relay alone, and not for long. It starts one session.
+constexpr TokenKind kRelayToken{"relay", 60, true};
 
-/// Issues and checks signed tokens of the form "<kind>.<uid>.<expiry>.<signature>".
+/// Issues and checks signed tokens of the form "<kind>.<uid>.<expiry>.<signature>", where a unique kind is followed
+/// by "-<random id>".
 class Tokens {
 public:
     /// Makes the key at first start. Throws `std::runtime_error` when it cannot be kept.

@@ -40,7 +40,7 @@ int tuneListener(evutil_socket_t socket) {
 
 } // namespace
 
-HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port)
+HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits)
     : backend(backend), http(evhttp_new(&events), evhttp_free), liveStreams(backend) {
     evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
     evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
@@ -56,9 +56,12 @@ HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& ad
     if (!listener)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, std::strerror(errno)));
     boundPort = tuneListener(evhttp_bound_socket_get_fd(listener));
+    admission = std::make_unique<Admission>(events, *http, *listener, limits);
+    admission->onClosed.connect(liveStreams, &LiveStreams::closed);
 }
 
 void HttpFront::handle(HttpExchange exchange) {
+    admission->received(exchange.raw());
     try {
         if (exchange.isPost())
             post(exchange, exchange.path());
@@ -91,9 +94,12 @@ void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path
     if (path[0] != "db" || (path[1] != "users" && path[1] != "clubs") || !isId(path[2]))
         return exchange.fail(status::kNotFound);
 
-    if (const auto uid = callerOf(exchange))
+    if (const auto uid = callerOf(exchange)) {
         liveStreams.open(exchange, *uid, path[1] + '/' + path[2]);
-    else
+        if (evhttp_connection* connection = evhttp_request_get_connection(exchange.raw());
+            liveStreams.holds(connection))
+            admission->keepOpen(connection);
+    } else
         exchange.fail(status::kUnauthorized);
 }
 
@@ -105,7 +111,9 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
     auto form = platform::decodeForm(exchange.body());
     const auto work = [&function](Call& call) { return invoke(function, call); };
     const Reply reply = form ? backend.run(*uid, work, std::move(*form)) : refuse("malformed form");
-    exchange.answer(reply.isRefusal() ? statusOfRefusal : status::kOk, reply.body.dump());
+    // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
+    const bool isBan = reply.isRefusal() && reply.body.value("error", "") == ServerResponseCodes::Banned;
+    exchange.answer(reply.isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply.body.dump());
 }
 
 std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {

@@ -69,9 +69,6 @@ void LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std
     evhttp_connection* connection = evhttp_request_get_connection(request);
     readers.push_back({uid, request, connection});
     rootOfConnection[connection] = root;
-    evhttp_connection_set_closecb(
-        connection, [](evhttp_connection* closed, void* self) { static_cast<LiveStreams*>(self)->forget(closed); },
-        this);
 
     // A reader never speaks again: its silence is no fault, and what it might send is not collected.
     bufferevent* socket = evhttp_connection_get_bufferevent(connection);
@@ -125,12 +122,13 @@ void LiveStreams::broadcast(const std::string& root, std::string_view event) {
 }
 
 void LiveStreams::drop(evhttp_connection* connection) {
-    evhttp_connection_set_closecb(connection, nullptr, nullptr);
-    forget(connection);
+    closed(connection);
     evhttp_connection_free(connection);
 }
 
-void LiveStreams::forget(evhttp_connection* connection) {
+void LiveStreams::closed(evhttp_connection* connection) {
+    if (!holds(connection))
+        return;
     const auto readers = readersOfRoot.find(rootOfConnection.extract(connection).mapped());
     const auto reader = std::ranges::find(readers->second, connection, &Reader::connection);
     // When the reader hangs up, libevent parts the unfinished request from its connection and leaves it to us.

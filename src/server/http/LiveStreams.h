@@ -27,6 +27,10 @@ public:
     void keepAlive();
 
     std::size_t count() const { return rootOfConnection.size(); }
+    bool holds(evhttp_connection* connection) const { return rootOfConnection.contains(connection); }
+
+    /// Forgets the reader of a connection that has closed, if it was one.
+    void closed(evhttp_connection* connection);
 
 private:
     struct Reader {
@@ -39,7 +43,6 @@ private:
     void publish(const std::vector<Document>& changes);
     void broadcast(const std::string& root, std::string_view event);
     void drop(evhttp_connection* connection);
-    void forget(evhttp_connection* connection);
 
     Backend& backend;
     std::size_t turn = 0;

@@ -12,7 +12,7 @@ namespace spotkick::server {
 namespace {
 
 /// The fields of the "over" record that count; it has twelve, joined by "|".
-enum OverField { ScoreA = 0, ScoreB = 1, UserA = 8, UserB = 9, FieldCount = 12 };
+enum OverField { ScoreA = 0, ScoreB = 1, UserA = 8, UserB = 9, NoLoser = 11, FieldCount = 12 };
 
 /// No match is long enough for more goals, or for more occurrences of one mission step.
 constexpr int kMostOfAnything = 99;
@@ -40,9 +40,11 @@ bool MatchLog::hasKickedOff() const {
     return !parseJson(entry("events")).empty();
 }
 
-std::optional<MatchScore> MatchLog::scoreOf(const std::string& uid) const {
+std::optional<MatchScore> MatchLog::scoreOf(const std::string& uid, const std::string* rival) const {
     const std::vector<std::string_view> fields = splitAt(entry("over"), '|');
     if (fields.size() != FieldCount || (fields[UserA] == uid) == (fields[UserB] == uid))
+        return std::nullopt;
+    if (rival && fields[fields[UserA] == uid ? UserB : UserA] != *rival)
         return std::nullopt;
 
     const auto a = numberIn(fields[ScoreA]);
@@ -50,6 +52,11 @@ std::optional<MatchScore> MatchLog::scoreOf(const std::string& uid) const {
     if (!a || !b || std::max(*a, *b) > kMostOfAnything)
         return std::nullopt;
     return fields[UserA] == uid ? MatchScore{*a, *b} : MatchScore{*b, *a};
+}
+
+bool MatchLog::hasNoLoser() const {
+    const std::vector<std::string_view> fields = splitAt(entry("over"), '|');
+    return fields.size() == FieldCount && fields[NoLoser] == "True";
 }
 
 std::vector<MissionSteps> MatchLog::missionSteps() const {

@@ -24,8 +24,10 @@ public:
     explicit MatchLog(const platform::PlayerProperties& entries) : entries(entries) {}
 
     bool hasKickedOff() const;
-    /// None unless the log holds a sound result in which that player took part.
-    std::optional<MatchScore> scoreOf(const std::string& uid) const;
+    /// None unless the log holds a sound result between that player and the rival, who is null for a bot.
+    std::optional<MatchScore> scoreOf(const std::string& uid, const std::string* rival) const;
+    /// The game marks its result so when the rival left while ahead, and rewrote the score as a win for the stayer.
+    bool hasNoLoser() const;
     std::vector<MissionSteps> missionSteps() const;
     std::vector<model::PowerupType> powerupsUsed() const;
     /// Plain text of a bounded length.

@@ -36,6 +36,9 @@ public:
     /// The room's host raised the event that is forwarded to the back end. A host can repeat it.
     virtual void matchOver(const RoomReport& room) = 0;
 
+    /// A player whose match has started published the log again.
+    virtual void logChanged(const RoomReport& room) = 0;
+
     /// The player left or lost the connection, whether or not a match had started or ended.
     virtual void playerLeft(const RoomReport& room, const RoomPlayer& player) = 0;
 };

@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -25,16 +28,48 @@ constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 constexpr int kMaxRoomPlayers = 8;
 constexpr std::size_t kMaxRoomNameBytes = 128;
+/// Enough for every rematch that could still be asked for.
+constexpr std::size_t kMostFormerRooms = 4096;
+
+/// A friendly's room is "rn", its maker's id and a number; a room of one's own for matchmaking, "pumatch" and the same.
+/// A rematch's room is the name of the room before, followed by "R".
+constexpr std::string_view kFriendlyPrefix = "rn";
+constexpr std::string_view kOwnRoomPrefix = "pumatch";
+constexpr char kRematchMark = 'R';
+
+std::string_view withoutRematchMarks(std::string_view name) {
+    while (name.ends_with(kRematchMark))
+        name.remove_suffix(1);
+    return name;
+}
 
 constexpr enet_uint32 kSweepIntervalMs = 1000;
 constexpr enet_uint32 kHelloTimeoutMs = 10000;
+/// Enough for a second window and for a reconnection that comes before the relay has seen the old line drop.
+constexpr std::size_t kMostSessionsOfOnePlayer = 3;
+/// Longer than a relay token lasts.
+constexpr enet_uint32 kUsedTokenMemoryMs = 2 * 60 * 1000;
 /// A match sends about a thousandth of this. The limit bounds what one player can pile up for a slow rival.
 constexpr std::size_t kMaxBytesPerSweep = 512 * 1024;
+/// ENet reads up to 256 datagrams a pass, so this drains far more than a beat can bring.
+constexpr int kMostPassesPerBeat = 256;
+
+/// ENet takes an empty datagram for the end of what is waiting, so each one would cost the relay a beat. Drops those
+/// at the head of the queue, and tells whether another datagram waits behind them.
+bool skipEmptyDatagrams(ENetSocket socket) {
+    char first = 0;
+    for (;;) {
+        const ssize_t size = ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (size != 0)
+            return size > 0;
+        ::recv(socket, &first, 1, MSG_DONTWAIT);
+    }
+}
 
 } // namespace
 
-Relay::Relay(const std::string& address, int port, Doorman doorman, MatchObserver& observer)
-    : doorman(std::move(doorman)), observer(observer) {
+Relay::Relay(const std::string& address, int port, Doorman doorman, GuestList guests, MatchObserver& observer)
+    : doorman(std::move(doorman)), guests(std::move(guests)), observer(observer) {
     ENetAddress bound{.host = 0, .port = static_cast<enet_uint16>(port)};
     if (enet_address_set_host(&bound, address.c_str()) != 0)
         throw std::runtime_error(fmt::format("{} has no IPv4 address", address));
@@ -51,6 +86,19 @@ Relay::~Relay() {
 }
 
 void Relay::service() {
+    // Everything that waits is read in every beat, whatever its size.
+    for (int pass = 0; pass < kMostPassesPerBeat; ++pass) {
+        serviceOnce();
+        if (!skipEmptyDatagrams(host->socket))
+            break;
+    }
+
+    if (enet_time_get() - lastSweepTime >= kSweepIntervalMs)
+        sweep();
+    enet_host_flush(host.get());
+}
+
+void Relay::serviceOnce() {
     // One pass over the socket and the peers for all messages, not one for each. A pass breaks off at a peer's coming
     // or going, so another follows that.
     ENetEvent event;
@@ -60,10 +108,6 @@ void Relay::service() {
             dispatch(event);
         while (enet_host_check_events(host.get(), &event) > 0);
     }
-
-    if (enet_time_get() - lastSweepTime >= kSweepIntervalMs)
-        sweep();
-    enet_host_flush(host.get());
 }
 
 void Relay::dispatch(const ENetEvent& event) {
@@ -79,7 +123,8 @@ void Relay::dispatch(const ENetEvent& event) {
         forget(known->second);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         configureRelayPeer(*event.peer);
-        Session& session = sessions[event.peer] = {.peer = event.peer, .connectTime = enet_time_get()};
+        Session& session =
+            sessions[event.peer] = {.peer = event.peer, .connectTime = enet_time_get(), .number = ++lastSessionNumber};
         if (sessions.size() > kMaxSessions)
             hangUp(session, RelayRefusal::Full);
     }
@@ -121,6 +166,7 @@ void Relay::sweep() {
         if (loiters || hasTimedOut(*session.peer))
             hangUp(session, RelayRefusal::TimedOut);
     }
+    std::erase_if(usedTokens, [&](const auto& used) { return lastSweepTime - used.second > kUsedTokenMemoryMs; });
 }
 
 void Relay::hangUp(Session& session, RelayRefusal reason) {
@@ -139,8 +185,16 @@ void Relay::forget(Session& session) {
 
 void Relay::handle(Session& session, const request::Hello& hello) {
     auto uid = doorman(hello.token);
-    if (!uid)
+    if (!uid || !usedTokens.try_emplace(hello.token, enet_time_get()).second)
         return hangUp(session, RelayRefusal::BadToken);
+
+    // The newest session of a player takes the place of the oldest.
+    std::vector<Session*> others;
+    for (auto& [peer, other] : sessions)
+        if (other.stage != Stage::Stranger && other.uid == *uid)
+            others.push_back(&other);
+    if (others.size() >= kMostSessionsOfOnePlayer)
+        hangUp(**std::ranges::min_element(others, {}, &Session::number), RelayRefusal::Full);
     session.stage = Stage::AtNameServer;
     session.uid = std::move(*uid);
     session.application = hello.appId + '\n' + hello.appVersion;
@@ -168,8 +222,15 @@ void Relay::handle(Session& session, request::CreateRoom request) {
         request.options.maxPlayers > kMaxRoomPlayers)
         return reply(session, notice::RoomRefused{"bad room name or size"});
 
-    const auto [entry, isNew] =
-        rooms.try_emplace({session.application, request.name}, request.name, std::move(request.options), observer);
+    const bool exists = rooms.contains({session.application, request.name});
+    if (!mayEnter(session, request.name, exists))
+        return reply(session, notice::RoomRefused{"the room is someone else's"});
+
+    // A hidden room of one's own is for a match against a bot.
+    const bool isOnlyMakers =
+        !request.options.isVisible && request.name.starts_with(kOwnRoomPrefix) && !request.name.ends_with(kRematchMark);
+    const auto [entry, isNew] = rooms.try_emplace({session.application, request.name}, request.name,
+                                                  std::move(request.options), observer, isOnlyMakers);
     if (!isNew && !request.joinIfExists)
         return reply(session, notice::RoomRefused{"a room of that name exists"});
     enter(session, entry->second);
@@ -177,9 +238,31 @@ void Relay::handle(Session& session, request::CreateRoom request) {
 
 void Relay::handle(Session& session, const request::JoinRoom& request) {
     const auto entry = rooms.find({session.application, request.name});
-    if (entry == rooms.end())
+    if (entry == rooms.end() || !mayEnter(session, request.name, true))
         return reply(session, notice::RoomRefused{"no such room"});
     enter(session, entry->second);
+}
+
+bool Relay::mayEnter(const Session& session, const std::string& name, bool exists) const {
+    const std::string_view base = withoutRematchMarks(name);
+    if (base.size() != name.size()) {
+        // A rematch is for the players of the match before, when the relay knows them.
+        const std::pair<std::string, std::string> before{session.application, std::string(name, 0, name.size() - 1)};
+        const auto open = rooms.find(before);
+        const auto former = formerPlayers.find(before);
+        const auto players = open != rooms.end()             ? open->second.playerIds()
+                             : former != formerPlayers.end() ? former->second
+                                                             : std::vector<std::string>{};
+        if (!players.empty())
+            return std::ranges::find(players, session.uid) != players.end();
+    }
+    if (!base.starts_with(kFriendlyPrefix) || base.substr(kFriendlyPrefix.size()).starts_with(session.uid))
+        return true;
+    // A challenge names whom it invited. One sent as a link names nobody: the room is then for whoever has the link,
+    // once its maker has opened it.
+    if (const auto invited = guests(std::string(base)))
+        return std::ranges::find(*invited, session.uid) != invited->end();
+    return exists && base.size() == name.size();
 }
 
 void Relay::handle(Session& session, const request::JoinRandomRoom& request) {
@@ -240,8 +323,16 @@ void Relay::enter(Session& session, Room& room) {
 void Relay::leaveRoom(Session& session, request::LeaveRoom how) {
     Room& room = *std::exchange(session.room, nullptr);
     room.leave(session.player, how.becomeInactive);
-    if (room.isEmpty())
-        rooms.erase({session.application, room.name()});
+    if (!room.isEmpty())
+        return;
+    const std::pair<std::string, std::string> key{session.application, room.name()};
+    if (room.playerIds().size() > 1 && formerPlayers.insert_or_assign(key, room.playerIds()).second)
+        formerRooms.push_back(key);
+    if (formerRooms.size() > kMostFormerRooms) {
+        formerPlayers.erase(formerRooms.front());
+        formerRooms.pop_front();
+    }
+    rooms.erase(key);
 }
 
 } // namespace spotkick::server

@@ -2,6 +2,7 @@
 
 #include "server/relay/Room.h"
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -13,9 +14,11 @@ class Relay {
 public:
     /// Gives the player that a token stands for, or nothing when it admits nobody.
     using Doorman = std::function<std::optional<std::string>(std::string_view token)>;
+    /// Gives the players whom a challenge invited to a friendly room, or nothing when no challenge named it.
+    using GuestList = std::function<std::optional<std::vector<std::string>>(const std::string& room)>;
 
     /// Throws `std::runtime_error` when the port cannot be had.
-    Relay(const std::string& address, int port, Doorman doorman, MatchObserver& observer);
+    Relay(const std::string& address, int port, Doorman doorman, GuestList guests, MatchObserver& observer);
     ~Relay();
 
     /// Handles what has arrived and sends what that caused. Never waits.
@@ -29,6 +32,8 @@ private:
     struct Session {
         ENetPeer* peer = nullptr;
         enet_uint32 connectTime = 0;
+        /// Tells the older of two sessions.
+        std::uint64_t number = 0;
         Stage stage = Stage::Stranger;
         std::string uid{};
         /// Players meet only those of the same application and protocol version.
@@ -40,6 +45,7 @@ private:
         std::size_t bytesSinceSweep = 0;
     };
 
+    void serviceOnce();
     void dispatch(const ENetEvent& event);
     void receive(Session& session, const ENetPacket& packet);
     void sweep();
@@ -60,18 +66,27 @@ private:
     static void handle(Session& session, platform::request::RaiseEvent event);
 
     static bool isAllowed(const Session& session, const platform::RelayRequest& request);
+    /// Whether the player may make or join a room of that name, whatever its seats.
+    bool mayEnter(const Session& session, const std::string& name, bool exists) const;
     static void reply(Session& session, const platform::RelayNotice& notice);
     static void enter(Session& session, Room& room);
     void leaveRoom(Session& session, platform::request::LeaveRoom how);
 
     platform::RelayHost host;
     Doorman doorman;
+    GuestList guests;
     MatchObserver& observer;
     std::unordered_map<ENetPeer*, Session> sessions;
     std::multiset<std::string> onlineUids;
+    /// Each token admits one session. With the time of its use.
+    std::map<std::string, enet_uint32> usedTokens;
     /// By application and name.
     std::map<std::pair<std::string, std::string>, Room> rooms;
+    /// The players of rooms that have closed, by application and name, for their rematches. The oldest go first.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> formerPlayers;
+    std::deque<std::pair<std::string, std::string>> formerRooms;
     enet_uint32 lastSweepTime = 0;
+    std::uint64_t lastSessionNumber = 0;
 };
 
 } // namespace spotkick::server

@@ -26,12 +26,22 @@ void tell(const std::function<void()>& observerCall) {
 
 } // namespace
 
-Room::Room(std::string name, RoomOptions options, MatchObserver& observer)
-    : observer(observer), settings(std::move(options)), report{randomId(), std::move(name), {}} {}
+Room::Room(std::string name, RoomOptions options, MatchObserver& observer, bool isOnlyMakers)
+    : observer(observer),
+      settings(std::move(options)),
+      report{randomId(), std::move(name), {}},
+      isOnlyMakers(isOnlyMakers) {}
 
 bool Room::admits(const std::string& uid) const {
     return isOpen && std::ssize(seats) < settings.maxPlayers &&
-           std::ranges::count(report.players, uid, &RoomPlayer::uid) == 0;
+           std::ranges::count(report.players, uid, &RoomPlayer::uid) == 0 && !(isOnlyMakers && !report.players.empty());
+}
+
+std::vector<std::string> Room::playerIds() const {
+    std::vector<std::string> ids;
+    for (const RoomPlayer& player : report.players)
+        ids.push_back(player.uid);
+    return ids;
 }
 
 int Room::join(ENetPeer& peer, const std::string& uid) {
@@ -77,6 +87,8 @@ void Room::setProperties(int player, PlayerProperties properties) {
     owner.log = std::move(properties);
     if (owner.log.contains(kStartedKey) && !std::exchange(seats[index].hasStarted, true))
         tell([&] { observer.matchStarted(report, owner); });
+    else if (seats[index].hasStarted)
+        tell([&] { observer.logChanged(report); });
 }
 
 void Room::raiseEvent(int player, request::RaiseEvent event, Delivery delivery) {

@@ -8,12 +8,15 @@ namespace spotkick::server {
 /// The players of one match, and the passing of their events to each other.
 class Room {
 public:
-    Room(std::string name, platform::RoomOptions options, MatchObserver& observer);
+    /// A room that is only its maker's admits nobody else, as for a match against a bot.
+    Room(std::string name, platform::RoomOptions options, MatchObserver& observer, bool isOnlyMakers = false);
 
     const std::string& name() const { return report.name; }
     const platform::RoomOptions& options() const { return settings; }
     bool isEmpty() const { return hostPlayer == 0; }
     bool admits(const std::string& uid) const;
+    /// Who has sat in it, in the order of joining.
+    std::vector<std::string> playerIds() const;
 
     /// Returns the player's number, by which the other operations know the player.
     int join(ENetPeer& peer, const std::string& uid);
@@ -44,6 +47,7 @@ private:
     RoomReport report;
     std::vector<Seat> seats;
     bool isOpen = true;
+    bool isOnlyMakers;
     int lastPlayer = 0;
     int hostPlayer = 0;
 };

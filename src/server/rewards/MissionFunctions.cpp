@@ -18,6 +18,13 @@ namespace {
 constexpr int kTokenLife = 10 * kSecondsPerMinute;
 constexpr std::size_t kLongestReport = 1024;
 constexpr std::size_t kMostRememberedTokens = 256;
+constexpr std::size_t kMostRememberedMatches = 16;
+
+/// Steps of these kinds happen in a match. The game sends those at its end as tokens; the others come in its log.
+bool isMatchStep(MissionEventType type) {
+    using enum MissionEventType;
+    return type == Goal || type == MatchEnd || type == PowerupUse || type == SmileyUsed || type == Boost;
+}
 
 bool isFresh(const MissionStepToken& token, int now) {
     const int apart = std::abs(now % MissionStepToken::kModulus - token.time);
@@ -37,7 +44,34 @@ Mission& requestedMission(Account& account, std::string_view field) {
     return *mission;
 }
 
+/// A token of a match's step counts once for a fresh match that the server settled, and not at all without one.
+void countTokenStep(Account& account, const MissionStepToken& token) {
+    const Mission* mission = account.missions().missions.find(token.missionId);
+    const MissionEvent* event = mission ? mission->events.find(token.eventIndex) : nullptr;
+    if (!event)
+        return;
+    if (!isMatchStep(event->type))
+        return countMissionSteps(account, {token.missionId, token.eventIndex, 1});
+
+    const std::string step = fmt::format("{}.{}", token.missionId, token.eventIndex);
+    auto& matches = account.ledger().settledMatches;
+    const auto match = std::ranges::find_if(matches, [&](const SettledMatch& settled) {
+        return std::ranges::find(settled.countedSteps, step) == settled.countedSteps.end();
+    });
+    if (match == matches.end())
+        return;
+    match->countedSteps.push_back(step);
+    countMissionSteps(account, {token.missionId, token.eventIndex, 1, match->isFriendly});
+}
+
 } // namespace
+
+void allowMatchStepTokens(Account& account, bool isFriendly) {
+    auto& matches = account.ledger().settledMatches;
+    matches.push_back({.time = account.call().now(), .isFriendly = isFriendly});
+    if (matches.size() > kMostRememberedMatches)
+        matches.erase(matches.begin());
+}
 
 void countMissionSteps(Account& account, const MissionSteps& steps) {
     Mission* mission = account.missions().missions.find(steps.missionId);
@@ -51,6 +85,8 @@ Reply checkMissionEvent(Call& call) {
     Account account = call.account();
     auto& used = account.ledger().usedStepTokens;
     used.eraseIf([&](const auto& entry) { return entry.second + 2 * kTokenLife < call.now(); });
+    std::erase_if(account.ledger().settledMatches,
+                  [&](const SettledMatch& match) { return match.time + kTokenLife < call.now(); });
 
     for (const std::string_view piece : splitAt(call.text("content", 1, kLongestReport), '|')) {
         const std::string text(piece);
@@ -59,7 +95,7 @@ Reply checkMissionEvent(Call& call) {
         if (!isFresh(*token, call.now()) || used.contains(text) || used.size() >= kMostRememberedTokens)
             continue;
         used[text] = call.now();
-        countMissionSteps(account, {token->missionId, token->eventIndex, 1});
+        countTokenStep(account, *token);
     }
     return succeed();
 }

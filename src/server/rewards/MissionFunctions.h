@@ -22,4 +22,7 @@ struct MissionSteps {
 /// Advances the step as far as its target, if the mission's own rules let it advance now.
 void countMissionSteps(Account& account, const MissionSteps& steps);
 
+/// The match was settled for the player, so a token may bring each of its mission steps once, while it is fresh.
+void allowMatchStepTokens(Account& account, bool isFriendly);
+
 } // namespace spotkick::server

@@ -184,6 +184,10 @@ Reply friendMatchChallenge(Call& call) {
     if (!room.starts_with("rn" + me.uid()))
         return refuse("not the caller's room");
 
+    auto& invited = call.store().edit<std::vector<std::string>>(challengeRoomPath(room));
+    if (std::ranges::find(invited, other.uid()) == invited.end())
+        invited.push_back(other.uid());
+
     auto message = noticeOf<MatchChallengeInboxMessage>(kChallengeLifeSeconds);
     message.room = room;
     message.senderName = me.team().name;

@@ -21,4 +21,9 @@ Reply sendFriendGift(Call& call);
 Reply claimFriendGift(Call& call);
 Reply friendMatchChallenge(Call& call);
 
+/// Holds the ids of the players whom challenges invited to a friendly room.
+inline std::string challengeRoomPath(const std::string& room) {
+    return "challengeRooms/" + room;
+}
+
 } // namespace spotkick::server

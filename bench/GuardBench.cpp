@@ -1,0 +1,166 @@
+#include "bench/Bench.h"
+#include "bench/Crowd.h"
+#include "platform/wire/RelayTransport.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace spotkick::bench {
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+using test::RawSocket;
+
+constexpr int kEmptyDatagramsPerSecond = 5000;
+constexpr auto kFlood = 5s;
+constexpr int kEventsPerSecond = 50;
+constexpr int kTricklers = 2000;
+constexpr auto kMostWaitForClosing = 30s;
+
+/// Two players in a room, and a third who comes later, on one socket.
+class Room {
+public:
+    explicit Room(test::ServerProcess& server) : crowd(signUp(server, 3)), port(server.port()) {
+        for (int player = 0; player < 2; ++player) {
+            connect();
+            serviceUntil([&] { return seated > player; });
+        }
+    }
+
+    /// Sends reliable events from one player to the other while empty datagrams pour in.
+    void playThroughFlood() {
+        const RawSocket noise(RawSocket::Kind::Udp, port);
+        const auto start = Clock::now();
+        for (int sent = 0, empty = 0; Clock::now() < start + kFlood; service()) {
+            const double elapsed = millisecondsSince(start);
+            for (; empty < elapsed * kEmptyDatagramsPerSecond / 1000; ++empty)
+                noise.send("");
+            for (; sent < elapsed * kEventsPerSecond / 1000; ++sent)
+                send();
+        }
+        serviceUntil([this] { return underWay == 0; });
+    }
+
+    /// In ms, from connecting to being in a room.
+    double seatNewcomer() {
+        const auto start = Clock::now();
+        connect();
+        serviceUntil([&] { return seated == 3; });
+        return seated == 3 ? millisecondsSince(start) : -1;
+    }
+
+    std::vector<double> delays;
+    int underWay = 0;
+
+private:
+    void connect() {
+        const ENetAddress address{htonl(INADDR_LOOPBACK), static_cast<enet_uint16>(port)};
+        enet_host_connect(host.get(), &address, kRelayChannels, 0);
+    }
+
+    void send() {
+        const Clock::time_point now = Clock::now();
+        request::RaiseEvent event{3, Bytes(sizeof now)};
+        std::memcpy(event.content.data(), &now, sizeof now);
+        sendRelayMessage(host->peers[0], encodeRequest(event), Delivery::Reliable);
+        ++underWay;
+    }
+
+    void serviceUntil(const std::function<bool()>& isDone) {
+        for (const auto end = Clock::now() + 5s; !isDone() && Clock::now() < end;)
+            service();
+    }
+
+    void service() {
+        ENetEvent event;
+        for (int got = enet_host_service(host.get(), &event, 0); got > 0;
+             got = enet_host_check_events(host.get(), &event)) {
+            const RelayPacket packet(event.packet);
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
+                takeSeat(*event.peer);
+            else if (packet)
+                hear(decodeNotice({packet->data, packet->dataLength}).value());
+        }
+        std::this_thread::sleep_for(100us);
+    }
+
+    void takeSeat(ENetPeer& peer) {
+        configureRelayPeer(peer);
+        const auto player = &peer - host->peers;
+        const RelayRequest steps[] = {request::Hello{crowd[player].relayToken, "bench", "1"},
+                                      request::EnterRegion{"local"},
+                                      request::CreateRoom{.name = player < 2 ? "flood" : "next", .joinIfExists = true}};
+        for (const RelayRequest& step : steps)
+            sendRelayMessage(peer, encodeRequest(step));
+    }
+
+    void hear(const RelayNotice& notice) {
+        seated += std::holds_alternative<notice::RoomEntered>(notice) ? 1 : 0;
+        const auto* event = std::get_if<RelayEvent>(&notice);
+        if (!event || event->code >= kFirstRelayEvent)
+            return;
+        Clock::time_point sendTime;
+        std::memcpy(&sendTime, event->content.data(), sizeof sendTime);
+        delays.push_back(millisecondsSince(sendTime));
+        --underWay;
+    }
+
+    std::vector<CrowdMember> crowd;
+    int port;
+    RelayHost host = createRelayHost(nullptr, 3);
+    int seated = 0;
+};
+
+/// In ms, from sending a call to its answer's head.
+double answerTime(int port, const std::string& idToken) {
+    const RawSocket socket(RawSocket::Kind::Tcp, port);
+    const auto start = Clock::now();
+    socket.send(fmt::format("POST /functions/game_api_v1/inboxcheck HTTP/1.1\r\nAuthorization: Bearer {}\r\n"
+                            "Content-Length: 0\r\n\r\n",
+                            idToken));
+    std::string answer;
+    while ((answer += socket.receive()).find("\r\n\r\n") == std::string::npos && Clock::now() < start + 10s)
+        std::this_thread::sleep_for(100us);
+    return millisecondsSince(start);
+}
+
+const Benchmark relayFlood("guard-relay", [] {
+    test::ServerProcess server;
+    Room room(server);
+    room.playThroughFlood();
+    report("guard-relay-flood-p99", percentile(room.delays, 0.99), "ms");
+    report("guard-relay-flood-lost", room.underWay, "messages");
+    report("guard-relay-newcomer", room.seatNewcomer(), "ms");
+});
+
+const Benchmark trickle("guard-http", [] {
+    test::ServerProcess server;
+    const CrowdMember caller = signUp(server, 1).front();
+    std::vector<std::unique_ptr<RawSocket>> tricklers;
+    for (int i = 0; i < kTricklers; ++i) {
+        tricklers.push_back(std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), "127.0.0.2"));
+        tricklers.back()->send("POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\nHost: x\r\n");
+    }
+    const auto start = Clock::now();
+    report("guard-http-answer", answerTime(server.port(), caller.idToken), "ms");
+
+    const auto closed = [&] {
+        return std::ranges::count_if(tricklers, [](const auto& socket) { return socket->isClosed(); });
+    };
+    while (closed() < kTricklers * 9 / 10 && Clock::now() < start + kMostWaitForClosing) {
+        for (const auto& socket : tricklers)
+            if (!socket->isClosed())
+                socket->send("X");
+        std::this_thread::sleep_for(200ms);
+    }
+    report("guard-http-nine-in-ten-closed", millisecondsSince(start), "ms");
+    report("guard-http-closed", 100.0 * static_cast<double>(closed()) / kTricklers, "%");
+});
+
+} // namespace
+} // namespace spotkick::bench

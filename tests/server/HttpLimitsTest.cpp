@@ -1,0 +1,77 @@
+#include "tests/support/RawSocket.h"
+#include "tests/support/TestPlayer.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace spotkick::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr server::HttpLimits kLimits{.requestSeconds = 1, .connectionsPerAddress = 4};
+constexpr auto kTrickle = "POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\nHost: x\r\n";
+
+class HttpLimitsTest : public testing::Test {
+protected:
+    std::unique_ptr<RawSocket> trickler() {
+        auto socket = std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), "127.0.0.2");
+        socket->send(kTrickle);
+        return socket;
+    }
+
+    /// Polls for that long, sending a byte on each open socket now and then.
+    void trickle(const std::vector<std::unique_ptr<RawSocket>>& sockets, std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+            for (const auto& socket : sockets)
+                if (!socket->isClosed())
+                    socket->send("X");
+            for (int beat = 0; beat < 100; ++beat) {
+                server.poll();
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+    }
+
+    static int openCount(const std::vector<std::unique_ptr<RawSocket>>& sockets) {
+        return static_cast<int>(std::ranges::count_if(sockets, [](const auto& socket) { return !socket->isClosed(); }));
+    }
+
+    TestServer server{kLimits};
+    TestPlayer player{server};
+};
+
+TEST_F(HttpLimitsTest, OneAddressHoldsAFewConnectionsAndARequestMustArriveInTime) {
+    std::vector<std::unique_ptr<RawSocket>> sockets;
+    for (int socket = 0; socket <= kLimits.connectionsPerAddress; ++socket)
+        sockets.push_back(trickler());
+    trickle(sockets, 200ms);
+    EXPECT_EQ(openCount(sockets), kLimits.connectionsPerAddress);
+    EXPECT_EQ(player.errorOf("inboxcheck"), "") << "another address is answered";
+
+    trickle(sockets, 2500ms);
+    EXPECT_EQ(openCount(sockets), 0);
+    EXPECT_EQ(player.errorOf("inboxcheck"), "");
+}
+
+TEST_F(HttpLimitsTest, ClosedConnectionsMakeRoomAndAnsweredOnesStayOpen) {
+    const auto answerTo = [&](const RawSocket& socket) {
+        socket.send("\r\n");
+        std::string answer;
+        server.waitUntil([&] { return (answer += socket.receive()).find("\r\n\r\n") != std::string::npos; });
+        return answer;
+    };
+    for (int round = 0; round < 3 * kLimits.connectionsPerAddress; ++round)
+        EXPECT_THAT(answerTo(*trickler()), testing::StartsWith("HTTP/1.1 401")) << round;
+
+    // Waiting between requests is no fault.
+    const auto kept = trickler();
+    answerTo(*kept);
+    trickle({}, 2500ms);
+    EXPECT_FALSE(kept->isClosed());
+}
+
+} // namespace
+} // namespace spotkick::test
