@@ -100,12 +100,22 @@ void Driver::tap(const Node& node) {
 
 void Driver::doubleTap(std::string_view path) {
     const Vec2 position = reach(path);
-    stage().input().press(kFinger, position);
-    stage().input().release(kFinger);
-    tapAt(position);
+    settleTouches();
+    for (int tap = 0; tap < 2; ++tap) {
+        stage().input().press(kFinger, position);
+        stage().input().release(kFinger);
+        step();
+        step();
+    }
+}
+
+void Driver::settleTouches() {
+    while (stage().realTime() + kFrame < stage().input().ignoresTouchesUntil())
+        step();
 }
 
 void Driver::tapAt(Vec2 position) {
+    settleTouches();
     stage().input().press(kFinger, position);
     stage().input().release(kFinger);
     step();
@@ -113,6 +123,7 @@ void Driver::tapAt(Vec2 position) {
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const long frames = std::max(std::lround(seconds / kFrame), 1L);
+    settleTouches();
     stage().input().press(kFinger, from);
     for (long frame = 1; frame <= frames; ++frame) {
         stage().input().move(kFinger, mix(from, to, static_cast<float>(frame) / frames));

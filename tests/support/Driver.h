@@ -33,7 +33,7 @@ public:
     /// Waits until the node can be touched, and taps it.
     void tap(std::string_view path);
     void tap(const Node& node);
-    /// Two taps within one frame.
+    /// Two taps 33 ms apart, a quick double click: time enough for what the first opened to be laid out.
     void doubleTap(std::string_view path);
     void tapAt(Vec2 position);
     void drag(Vec2 from, Vec2 to, float seconds = 0.3f);
@@ -46,6 +46,8 @@ public:
 
 private:
     Vec2 reach(std::string_view path);
+    /// As a person does, who waits for a popup that has just come or gone before touching again.
+    void settleTouches();
 };
 
 } // namespace spotkick::test
