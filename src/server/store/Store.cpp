@@ -121,7 +121,7 @@ std::vector<Document> Store::run(const Statement& statement, std::initializer_li
 
 void Store::check(int result) {
     if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("the store failed: {}", sqlite3_errmsg(database.get())));
+        throw StoreFailure(fmt::format("the store failed: {}", sqlite3_errmsg(database.get())));
 }
 
 } // namespace spotkick::server

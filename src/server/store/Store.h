@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@ struct Document {
     std::optional<std::string> text;
 };
 
+/// SQLite failed, as when the disk is full. Nothing of the commit that met it was kept.
+struct StoreFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// All that the server keeps: JSON documents by path, in one SQLite file that no other server may open meanwhile.
-/// Every operation throws `std::runtime_error` when SQLite fails.
+/// Every operation throws `StoreFailure` when SQLite fails.
 class Store {
 public:
     explicit Store(const std::string& file);
