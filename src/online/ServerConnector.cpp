@@ -42,8 +42,8 @@ HttpRequest httpRequestOf(const Request& request, std::string token) {
                                        : HttpRequest::postForm(request.url(), request.form());
     http.bearerToken = std::move(token);
     // Before the first load of the game data the server's time is not known yet.
-    if (const int now = model::DataProxy::clock().timeInSeconds(); now > 0) {
-        http.headers.push_back(fmt::format("{}: {}", platform::kDeadlineHeader, now + kCallSeconds));
+    if (const model::ServerClock& clock = model::DataProxy::clock(); clock.isSynchronised()) {
+        http.headers.push_back(fmt::format("{}: {}", platform::kDeadlineHeader, clock.timeInSeconds() + kCallSeconds));
         http.timeoutSeconds = kCallSeconds + kDeadlineMarginSeconds;
     }
     return http;

@@ -86,6 +86,8 @@ std::vector<Document> Store::readAll(const std::string& prefix) {
 void Store::commit(const std::vector<Document>& changes) {
     if (changes.empty())
         return;
+    if (failsAsIfFull)
+        throw StoreFailure("the store failed: database or disk is full");
     try {
         run(begin);
         for (const auto& [path, text] : changes) {

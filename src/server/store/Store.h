@@ -38,6 +38,9 @@ public:
     /// When it returns, all of the changes are on the disk; when it throws, none is.
     void commit(const std::vector<Document>& changes);
 
+    /// While it is set, every commit fails as it would on a full disk. For the tests of what players are told then.
+    bool failsAsIfFull = false;
+
 private:
     /// Held for the life of the store. It is a lock of its own kind, apart from SQLite's, and the descriptor stays open
     /// until SQLite has closed the file, since closing any descriptor of a file would let go of SQLite's locks on it.
