@@ -181,6 +181,22 @@ TEST_F(CollectionScenario, ADoubleTapDoesOneThingAndABuyIsAlwaysConfirmedByATapO
     EXPECT_TRUE(BasePopup::popups().empty());
 }
 
+TEST_F(CollectionScenario, TheCampaignPopupOffersOnlyAPackThatCanStillBeBought) {
+    // Minutes of play past the campaign's time and short of the rating prompt's.
+    UserSettings(profile.path()).saveTotalGameTime(26);
+    startGame();
+    waitFor(PopupType::ShopCampaign);
+
+    editPlayer([](Account account) {
+        for (auto& [slot, offer] : account.shop().specialShopOffers)
+            if (const auto* bundle = dynamic_cast<const BaseBundleOffer*>(offer.get()); bundle && bundle->isCampaign)
+                offer->isPurchased = true;
+    });
+    startGame();
+    wait(2);
+    EXPECT_EQ(BasePopup::getPopupByType(PopupType::ShopCampaign), nullptr);
+}
+
 TEST_F(CollectionScenario, AnAvatarIsUnlockedUpgradedSelectedAndThenFasterInAMatch) {
     startWith(1000, 0);
     const int startingSpeed = takeThePitch().player().baseSpeed;
