@@ -1,4 +1,7 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/text/Casing.h"
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/text/Translate.h"
 #include "match/view/MatchScreen.h"
 #include "online/ServerConnector.h"
 #include "screens/collection/chests/ChestSlotActions.h"
@@ -209,6 +212,15 @@ TEST_F(TourScenario, ASkippedTourLeavesTheScreenUsableAndDoesNotComeBack) {
     EXPECT_FALSE(hasCompleted("OnlinePlaySequence"));
     startGame();
     EXPECT_FALSE(Tours::isRunning());
+}
+
+TEST_F(TourScenario, TheSkipButtonSpeaksTheLanguageChosenMeanwhile) {
+    startWithout("OnlinePlaySequence");
+    LocalizationManager::instance().changeLocalByTitle("Türkçe");
+    meet("OnlinePlaySequence");
+    waitFor(kLitArea);
+    EXPECT_EQ(ToLower(textOf("skipTutorialBtn")), ToLower(Translate("SKIP_TOUR")));
+    EXPECT_EQ(Translate("SKIP_TOUR"), "Turu geç");
 }
 
 TEST_F(TourScenario, AFailedRequestEndsTheTourThatWaitsForIt) {
