@@ -88,7 +88,7 @@ Node* Input::hitTest(Vec2 position) const {
 }
 
 void Input::ignoreTouchesFor(float seconds) {
-    quietUntil = std::max(quietUntil, now + seconds);
+    ignoreNewTouchesFor(seconds);
     for (auto& [id, finger] : fingers) {
         tell(std::exchange(finger.pressed, {}), &TouchHandler::onRelease, finger.touch);
         if (const Handle<Component> dragger = std::exchange(finger.dragger, {}))

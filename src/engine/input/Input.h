@@ -46,6 +46,8 @@ public:
     /// next `seconds` of real time, press, drag and tap nothing. So the second tap of a double tap does not reach what
     /// the first one opened or took away.
     void ignoreTouchesFor(float seconds);
+    /// The same for new fingers alone, so that a drag under way goes on.
+    void ignoreNewTouchesFor(float seconds) { quietUntil = std::max(quietUntil, now + seconds); }
     bool isIgnoringTouches() const { return now < quietUntil; }
     /// In the stage's real time.
     double ignoresTouchesUntil() const { return quietUntil; }
