@@ -89,18 +89,18 @@ Vec2 Driver::reach(std::string_view path) {
 }
 
 void Driver::tap(std::string_view path) {
-    tapAt(reach(path));
+    tapAt(reachSettled(path));
 }
 
 void Driver::tap(const Node& node) {
+    settleTouches();
     if (!reaches(node))
         failToReach(node);
     tapAt(node.globalRect().centre());
 }
 
 void Driver::doubleTap(std::string_view path) {
-    const Vec2 position = reach(path);
-    settleTouches();
+    const Vec2 position = reachSettled(path);
     for (int tap = 0; tap < 2; ++tap) {
         stage().input().press(kFinger, position);
         stage().input().release(kFinger);
@@ -109,9 +109,22 @@ void Driver::doubleTap(std::string_view path) {
     }
 }
 
+bool Driver::wouldIgnoreATouch() {
+    return stage().realTime() + kFrame < stage().input().ignoresTouchesUntil();
+}
+
 void Driver::settleTouches() {
-    while (stage().realTime() + kFrame < stage().input().ignoresTouchesUntil())
+    while (wouldIgnoreATouch())
         step();
+}
+
+Vec2 Driver::reachSettled(std::string_view path) {
+    for (;;) {
+        settleTouches();
+        const Vec2 position = reach(path);
+        if (!wouldIgnoreATouch())
+            return position;
+    }
 }
 
 void Driver::tapAt(Vec2 position) {

@@ -48,6 +48,9 @@ private:
     Vec2 reach(std::string_view path);
     /// As a person does, who waits for a popup that has just come or gone before touching again.
     void settleTouches();
+    static bool wouldIgnoreATouch();
+    /// Where to touch the node, once it can be touched and touches are taken.
+    Vec2 reachSettled(std::string_view path);
 };
 
 } // namespace spotkick::test
