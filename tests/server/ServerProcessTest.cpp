@@ -104,13 +104,12 @@ TEST(ServerProcess, ACallThatTheServerReachesAfterItsDeadlineChangesNothing) {
     TestPlayer player(server);
     const Json team = player.state("gameState/teamInfo");
     const auto rename = [&](const std::string& name, int secondsLeft) {
-        platform::HttpRequest request = player.request(
-            "updateteaminfo", {{"avatarId", std::to_string(team.at("avatarId").get<int>())},
-                               {"stadId", std::to_string(team.at("stadId").get<int>())},
-                               {"userLogo", "1"},
-                               {"name", name}});
-        request.headers.push_back(
-            fmt::format("{}: {}", platform::kDeadlineHeader, std::time(nullptr) + secondsLeft));
+        platform::HttpRequest request =
+            player.request("updateteaminfo", {{"avatarId", std::to_string(team.at("avatarId").get<int>())},
+                                              {"stadId", std::to_string(team.at("stadId").get<int>())},
+                                              {"userLogo", "1"},
+                                              {"name", name}});
+        request.headers.push_back(fmt::format("{}: {}", platform::kDeadlineHeader, std::time(nullptr) + secondsLeft));
         return request;
     };
 
