@@ -41,13 +41,14 @@ public:
     void type(std::string text);
     void press(Key key);
 
+    /// As a person does, who waits for a popup that has just come or gone before touching again.
+    void settleTouches();
+
     /// Draws the stage into a PNG file, at the stage's window size.
     static void takePicture(const std::string& file);
 
 private:
     Vec2 reach(std::string_view path);
-    /// As a person does, who waits for a popup that has just come or gone before touching again.
-    void settleTouches();
     static bool wouldIgnoreATouch();
     /// Where to touch the node, once it can be touched and touches are taken.
     Vec2 reachSettled(std::string_view path);
