@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/JsonRecord.h"
 #include "core/Log.h"
+#include "core/Markup.h"
 #include "engine/scene/Scene.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/config/UserSettings.h"
@@ -18,6 +19,7 @@
 #include "online/rooms/NetClientManager.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/reports/Reports.h"
+#include "platform/storage/ProfileFolder.h"
 #include "shell/AdManager.h"
 #include "shell/LevelManager.h"
 #include "shell/LinkManager.h"
@@ -226,6 +228,19 @@ void StartupManager::startupComplete() const {
     AnalyticsManager::StartupStep("complete");
     log::info("StartupManager startupComplete");
     startServices();
+    // Otherwise the player would find, at the next start, that they are someone new.
+    if (mode == Mode::Game)
+        if (const auto why = platform::whyProfileCannotBeKept(options.profile)) {
+            log::warning("StartupManager the profile {} cannot be kept: {}", options.profile, *why);
+            AlertPopup& alert =
+                showAlert(Translate("PROFILE_NOT_WRITABLE", escapeMarkup(options.profile), escapeMarkup(*why)));
+            alert.onDestroyCallback = [this] { openFirstScreen(); };
+            return;
+        }
+    openFirstScreen();
+}
+
+void StartupManager::openFirstScreen() const {
     if (mode == Mode::Game && !UserSettings::instance().tutorialPlayed())
         net::NetClientManager::instance().playTutorialMatch();
     else

@@ -49,6 +49,8 @@ private:
     void chooseLanguage() const;
     void startServices() const;
     void startupComplete() const;
+    /// The tutorial for a new player, else the main screen.
+    void openFirstScreen() const;
     void startupFailed(const std::string& message);
 
     const GameOptions& options;

@@ -3,6 +3,7 @@
 #include "core/JsonRecord.h"
 #include "core/Log.h"
 #include "engine/scene/Stage.h"
+#include "foundation/model/DataProxy.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/BaseScreen.h"
 #include "online/backend/Clients.h"
@@ -11,6 +12,7 @@
 #include "online/database/DBListenerManager.h"
 #include "platform/auth/DeviceId.h"
 #include "platform/network/Reachability.h"
+#include "platform/wire/ServerResponseCodes.h"
 
 namespace spotkick::net {
 
@@ -21,6 +23,10 @@ using platform::HttpResponse;
 namespace {
 
 constexpr float kCannedReplySeconds = 0.5f;
+/// A call that the server has not reached this long after it was sent is refused there, and so changes nothing.
+constexpr int kCallSeconds = 15;
+/// The game waits this much longer before it gives up, since its copy of the server's clock may lag by as much.
+constexpr int kDeadlineMarginSeconds = 3;
 
 /// Returns what takes the popup away again.
 std::function<void()> showWaitPopup(Popups popups) {
@@ -35,6 +41,11 @@ HttpRequest httpRequestOf(const Request& request, std::string token) {
     HttpRequest http = request.jsonStr ? HttpRequest::postJson(request.url(), *request.jsonStr)
                                        : HttpRequest::postForm(request.url(), request.form());
     http.bearerToken = std::move(token);
+    // Before the first load of the game data the server's time is not known yet.
+    if (const model::ServerClock& clock = model::DataProxy::clock(); clock.isSynchronised()) {
+        http.headers.push_back(fmt::format("{}: {}", platform::kDeadlineHeader, clock.timeInSeconds() + kCallSeconds));
+        http.timeoutSeconds = kCallSeconds + kDeadlineMarginSeconds;
+    }
     return http;
 }
 
@@ -116,8 +127,9 @@ void ServerConnector::callJsonLoadCoru(Request request, OnReply callback) {
 void ServerConnector::finish(const Request& request, const HttpResponse& response, const OnReply& callback) {
     Json body = response.succeeded() ? parseJson(response.body) : Json();
     if (!body.is_object()) {
+        // The call had a deadline, which the server honours, so nothing has changed.
         if (request.popups.showFailedAlert)
-            showRequestFailedPopup();
+            showRequestFailedPopup(response.timedOut ? "SERVER_NO_ANSWER" : "CHECK_CONNECTION");
         log::warning("ServerConnector callUrlCoru url: {}, error: {}, code: {}, result: {}", request.url(),
                      response.succeeded() ? "the reply is no JSON object" : response.error, response.status,
                      enumName(response.succeeded() ? platform::HttpResult::DataProcessingError : response.result));

@@ -1,6 +1,7 @@
 #include "server/Backend.h"
 
 #include "server/functions/Call.h"
+#include "server/functions/Reply.h"
 
 #include <filesystem>
 
@@ -27,10 +28,16 @@ Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
       signer(dataPath("token.key"), this->clock),
       generator(seed) {}
 
-Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form) {
+Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
+                   std::optional<int> deadline) {
+    const auto isLate = [&] { return deadline && now() > *deadline; };
+    if (isLate())
+        return refuseWith(ServerResponseCodes::DeadlinePassed);
     try {
         Call call(*this, uid, std::move(form));
         Reply reply = work(call);
+        if (!reply.isRefusal() && isLate())
+            return refuseWith(ServerResponseCodes::DeadlinePassed);
         if (!reply.isRefusal())
             onCommitted.emit(call.store().commit());
         return reply;

@@ -22,7 +22,10 @@ public:
     Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed);
 
     /// Does `work` on behalf of a player, and commits it unless it refuses or throws. Only refusals are caught.
-    Reply run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form = {});
+    /// A call that is reached after its `deadline` (UNIX seconds) is refused before it starts, and one that its work
+    /// has taken past it is refused before it commits.
+    Reply run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form = {},
+              std::optional<int> deadline = {});
 
     int now() const { return clock(); }
     std::string dataPath(std::string_view relative) const { return fmt::format("{}/{}", folder, relative); }

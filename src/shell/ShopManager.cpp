@@ -96,9 +96,10 @@ const BaseOffer* ShopManager::getOfferByNearAmountByType(int amount, OfferType t
 
 OfferList ShopManager::getCampaignOffers() {
     OfferList offers = listOf(specialOffers());
-    std::erase_if(offers, [](const BaseOffer* offer) {
+    // One that has been bought in this period, or whose time is up, would only be refused.
+    std::erase_if(offers, [now = DataProxy::timeInSeconds()](const BaseOffer* offer) {
         const auto* bundle = dynamic_cast<const BaseBundleOffer*>(offer);
-        return !bundle || !bundle->isCampaign;
+        return !bundle || !bundle->isCampaign || bundle->isPurchased || (bundle->endTime > 0 && bundle->endTime <= now);
     });
     return offers;
 }

@@ -140,10 +140,61 @@ TEST_F(CollectionScenario, FullSlotsWarnUntilTheFourthIsBought) {
 
     const Holdings before = holdings();
     doubleTap("s3/buyBtn");
+    waitFor(PopupType::ShopConfirm);
+    EXPECT_EQ(gainsSince(before), Holdings{});
+    doubleTap("diamBtn");
     EXPECT_EQ(gainsSince(before), (Holdings{{"diamonds", -150}}));
     EXPECT_TRUE(isShown("s3/emptySlotTxt"));
+    EXPECT_EQ(BasePopup::getPopupByType(PopupType::ShopConfirm), nullptr);
     tap("playBtn");
     waitFor(ScreenType::Season);
+}
+
+TEST_F(CollectionScenario, ADoubleTapDoesOneThingAndABuyIsAlwaysConfirmedByATapOfItsOwn) {
+    startWith(1000, 500);
+    tap("buttons/shopBtn");
+    wait(1);
+    for (const char* slot : {"s_3_1", "s_1_6"}) {
+        const Holdings before = holdings();
+        waitFor("Scroll View").get<ScrollView>()->centreOn(waitFor(slot));
+        doubleTap(slot);
+        waitFor(PopupType::ShopConfirm);
+        EXPECT_EQ(gainsSince(before), Holdings{}) << slot;
+        doubleTap("diamBtn");
+        settle();
+        EXPECT_EQ(BasePopup::getPopupByType(PopupType::ShopConfirm), nullptr) << slot;
+        EXPECT_EQ(gainsSince(before).at("diamonds"), -shell::ShopManager::getOfferBySlotId(slot)->require.diamonds);
+        while (BasePopup::getPopupByType(PopupType::Chest))
+            BasePopup::getPopupByType(PopupType::Chest)->remove();
+    }
+    BasePopup::removeAll();
+
+    editPlayer([](Account account) { account.addCards(2, 18); });
+    const int chosen = ownTeam().avatarId;
+    tap("buttons/teamBtn");
+    wait(1);
+    tap("item2/btns/unlockBtn");
+    waitFor("contentPanel");
+    doubleTap("closeBtn");
+    settle();
+    EXPECT_EQ(ownTeam().avatarId, chosen);
+    EXPECT_TRUE(BasePopup::popups().empty());
+}
+
+TEST_F(CollectionScenario, TheCampaignPopupOffersOnlyAPackThatCanStillBeBought) {
+    // Minutes of play past the campaign's time and short of the rating prompt's.
+    UserSettings(profile.path()).saveTotalGameTime(26);
+    startGame();
+    waitFor(PopupType::ShopCampaign);
+
+    editPlayer([](Account account) {
+        for (auto& [slot, offer] : account.shop().specialShopOffers)
+            if (const auto* bundle = dynamic_cast<const BaseBundleOffer*>(offer.get()); bundle && bundle->isCampaign)
+                offer->isPurchased = true;
+    });
+    startGame();
+    wait(2);
+    EXPECT_EQ(BasePopup::getPopupByType(PopupType::ShopCampaign), nullptr);
 }
 
 TEST_F(CollectionScenario, AnAvatarIsUnlockedUpgradedSelectedAndThenFasterInAMatch) {

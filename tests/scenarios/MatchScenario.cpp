@@ -66,6 +66,44 @@ TEST_F(MatchScenario, AVideoDoublesTheGoldAndTheNextMatchStartsFromThePanel) {
     EXPECT_EQ(ownTeam().stats.matchCount, 1);
 }
 
+TEST_F(MatchScenario, WhatTheServerCouldNotSaveIsToldSoAndPaysNothingUntilItCanWriteAgain) {
+    startGame();
+    editPlayer([](Account account) { account.game().diamonds = 500; });
+    const model::UserGameState before = DataProxy::gameState();
+    const int energy = model::UserGameState::getEnergyAmount();
+    bool& full = server.server().backend().store().failsAsIfFull;
+
+    full = true;
+    kickOff();
+    playToAWin();
+    EXPECT_EQ(textOf("Alert/descTxt"), Translate("MATCH_NOT_SAVED"));
+    EXPECT_EQ(textOf("resultPanel/goldTxt"), "+ 0");
+    EXPECT_EQ(textOf("fanPrizeTxt"), "+ 0");
+    EXPECT_FALSE(isShown("doubleGoldBtn"));
+    tap("okBtn");
+    tap("resultPanel/leaveBtn");
+    waitFor(ScreenType::Main);
+
+    tap("buttons/shopBtn");
+    wait(1);
+    waitFor("Scroll View").get<ScrollView>()->centreOn(waitFor("s_3_1"));
+    tap("s_3_1");
+    tap("diamBtn");
+    EXPECT_EQ(textOf("Alert/descTxt"), Translate("SERVER_COULD_NOT_SAVE"));
+    tap("okBtn");
+    EXPECT_EQ(saved([](Account account) { return account.game(); }).golds, before.golds);
+    EXPECT_EQ(saved([](Account account) { return account.game().diamonds; }), 500);
+    EXPECT_EQ(saved([](Account account) { return account.team().stats.matchCount; }), 0);
+    EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy);
+
+    expectError("database or disk is full");
+    full = false;
+    tap("s_3_1");
+    tap("diamBtn");
+    settle();
+    EXPECT_EQ(saved([](Account account) { return account.game().golds; }), before.golds + 2500);
+}
+
 TEST_F(MatchScenario, LeavingTheLobbyCostsNothingAndLeavingAMatchIsALoss) {
     startGame();
     const int energy = model::UserGameState::getEnergyAmount();

@@ -21,6 +21,8 @@ protected:
         if (BaseScreen::isCurrent(ScreenType::Main))
             tap("buttons/playBtn");
         waitFor("Season/startBtn");
+        // A press in the moment after a popup has gone would be ignored, as a person's would.
+        settleTouches();
     }
 
     /// Presses Kick off and lets no frame pass, so that another device can press it in the same frame.

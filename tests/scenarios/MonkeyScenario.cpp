@@ -30,6 +30,7 @@ int fromEnvironment(const char* name, int otherwise) {
 class Monkey : public Scenario {
 protected:
     void act() {
+        settleTouches();
         const float kind = random.value();
         const std::vector<Node*> controls = kind < 0.7f ? controlsInReach() : std::vector<Node*>();
         if (!controls.empty())
@@ -75,6 +76,7 @@ protected:
     /// Takes a way out where one is offered, and anything else where none is.
     void goHome() {
         for (int action = 0; action < kMostActionsToGetHome; ++action) {
+            settleTouches();
             if (BaseScreen::isCurrent(ScreenType::Main) && BasePopup::popups().empty() && canTouch("buttons/playBtn"))
                 return;
             std::vector<Node*> exits = controlsInReach();

@@ -69,6 +69,25 @@ TEST_F(ProfileScenario, ANewNameAndLogoReachTheServerAndTheCard) {
     EXPECT_TRUE(canTouch("leaveBtn"));
 }
 
+TEST_F(ProfileScenario, TheNameBoxRefusesWhatTheServerWouldAndLetsThroughWhatItKeeps) {
+    tap("profileBtn");
+    tap("myUserPanel/changeNameBtn");
+    const std::string before = ownTeam().name;
+    for (const char* invisible : {"\u200B\u200B\u200B\u200B\u200B", "\u3000\u3000\u3000\u3000", "Player 424"}) {
+        retype("nameInput", invisible);
+        tap("changeBtn");
+        EXPECT_EQ(textOf("Alert/descTxt"), Translate("NAME_NOT_ALLOWED")) << invisible;
+        tap("okBtn");
+    }
+    const std::string twelveEmoji = "🔥⚽😀🔥⚽😀🔥⚽😀🔥⚽😀";
+    retype("nameInput", "\u202E" + twelveEmoji);
+    tap("changeBtn");
+    settle();
+    EXPECT_TRUE(BasePopup::getPopupByType(PopupType::Alert) == nullptr);
+    EXPECT_NE(before, twelveEmoji);
+    EXPECT_EQ(saved([](Account account) { return account.team().name; }), twelveEmoji);
+}
+
 TEST_F(ProfileScenario, ALinkedAddressPaysOnceAndLeadsBackToTheAccountFromAnotherDevice) {
     const std::string linked = uid();
     const int diamonds = DataProxy::gameState().diamonds + DataProxy::config().emailVerifyReward.diamonds;

@@ -73,6 +73,22 @@ TEST_F(StartupScenario, TryAgainGetsInOnceTheServerIsUp) {
     EXPECT_EQ(BasePopup::getPopupByType(PopupType::Alert), nullptr);
 }
 
+TEST_F(StartupScenario, AProfileFolderThatCannotBeWrittenIsToldOfBeforePlay) {
+    // A file where the folder should be: even the root user cannot write there.
+    ASSERT_TRUE(replaceFile(profile.path() + "/taken", ""));
+    options.profile = profile.path() + "/taken/profile";
+    launch();
+    waitFor(PopupType::Alert);
+    EXPECT_THAT(textOf("descTxt"), HasSubstr(options.profile));
+    EXPECT_THAT(textOf("descTxt"), HasSubstr("Not a directory"));
+    EXPECT_TRUE(BaseScreen::isCurrent(ScreenType::Loading));
+    EXPECT_FALSE(net::NetClientManager::instance().currentMatch());
+
+    tap("okBtn");
+    waitUntil([] { return !BaseScreen::isCurrent(ScreenType::Loading); });
+    allowError("cannot be written");
+}
+
 TEST_F(StartupScenario, MaintenanceStopsTheGame) {
     server.changeSettings([](server::Settings& settings) { settings.maintenance = true; });
     launch();

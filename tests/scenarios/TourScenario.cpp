@@ -1,4 +1,7 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/text/Casing.h"
+#include "foundation/text/LocalizationManager.h"
+#include "foundation/text/Translate.h"
 #include "match/view/MatchScreen.h"
 #include "online/ServerConnector.h"
 #include "screens/collection/chests/ChestSlotActions.h"
@@ -209,6 +212,36 @@ TEST_F(TourScenario, ASkippedTourLeavesTheScreenUsableAndDoesNotComeBack) {
     EXPECT_FALSE(hasCompleted("OnlinePlaySequence"));
     startGame();
     EXPECT_FALSE(Tours::isRunning());
+}
+
+TEST_F(TourScenario, TheSkipButtonSpeaksTheLanguageChosenMeanwhile) {
+    startWithout("OnlinePlaySequence");
+    LocalizationManager::instance().changeLocalByTitle("Türkçe");
+    meet("OnlinePlaySequence");
+    waitFor(kLitArea);
+    EXPECT_EQ(ToLower(textOf("skipTutorialBtn")), ToLower(Translate("SKIP_TOUR")));
+    EXPECT_EQ(Translate("SKIP_TOUR"), "Turu geç");
+}
+
+TEST_F(TourScenario, TheBagTourIsNotOfferedForABagOpenedMeanwhile) {
+    startWithout("ChestOpenSequence");
+    editPlayer([](Account account) { account.grant({.fans = account.catalogue().levels[1].fans}); });
+    tap("levelupPanel/skipBtn");
+    // The win brings the next level, whose panel holds the tour back meanwhile.
+    editPlayer([](Account account) { account.team().fans = account.catalogue().levels[2].fans - 1; });
+    tap("buttons/playBtn");
+    tap("Season/startBtn");
+    finishMatch(1);
+    waitFor("levelupPanel/skipBtn");
+    editPlayer([](Account account) {
+        auto& slots = account.chests().slots;
+        slots.erase(slots.find(model::ChestState::kLastMatchKey)->id);
+    });
+    tap("levelupPanel/skipBtn");
+    editPlayer([](Account account) { ++account.game().golds; });
+    wait(2);
+    EXPECT_FALSE(Tours::isRunning());
+    EXPECT_FALSE(isShown("talkBubble"));
 }
 
 TEST_F(TourScenario, AFailedRequestEndsTheTourThatWaitsForIt) {

@@ -81,25 +81,28 @@ TEST_F(BadRequestsTest, ABadFieldIsRefusedAndChangesNothing) {
         account.game().unlockedFeatures.ClubCreate = true;
     });
     const std::string club = "&name=Kites&slogan=Fly+high&tag=RK&logo=1&isPrivate=0";
-    const std::pair<std::string, std::string> cases[] = {
-        {"createclub", "name=Kites"},
-        {"createclub", "name=abc" + club},
-        {"createclub", "name=" + std::string(1000, 'a') + club},
-        {"createclub", "name=Kites%FF" + club},
-        {"createclub", "name=Kit%0Aes" + club},
-        {"createclub", "name=Kites%" + club},
-        {"createclub", "logo=30" + club},
-        {"createclub", "logo=-1" + club},
-        {"createclub", "logo=1x" + club},
-        {"createclub", "logo=4294967297" + club},
-        {"createclub", "isPrivate=true" + club},
-        {"userprofile", "fid=nobody"},
-        {"userprofile", "fid=" + ben.uid() + "/gameState"},
-        {"reportclub", "reportedId=nothing&report="},
-        {"registeremail", "langCode=english&email=a@b"},
-        {"registeremail", "langCode=english&email=a@b."},
-        {"registeremail", "langCode=english&email=a@b.c%0ABcc:x"},
-        {"savefcmtoken", "fcmtoken="},
+    const std::string malformed(ServerResponseCodes::Failed), unfit(ServerResponseCodes::NameNotAllowed);
+    const struct {
+        std::string function, body, error;
+    } cases[] = {
+        {"createclub", "name=Kites", malformed},
+        {"createclub", "name=abc" + club, unfit},
+        {"createclub", "name=" + std::string(1000, 'a') + club, unfit},
+        {"createclub", "name=Kites%FF" + club, malformed},
+        {"createclub", "name=Kit%0Aes" + club, unfit},
+        {"createclub", "name=Kites%" + club, malformed},
+        {"createclub", "logo=30" + club, malformed},
+        {"createclub", "logo=-1" + club, malformed},
+        {"createclub", "logo=1x" + club, malformed},
+        {"createclub", "logo=4294967297" + club, malformed},
+        {"createclub", "isPrivate=true" + club, malformed},
+        {"userprofile", "fid=nobody", malformed},
+        {"userprofile", "fid=" + ben.uid() + "/gameState", malformed},
+        {"reportclub", "reportedId=nothing&report=", malformed},
+        {"registeremail", "langCode=english&email=a@b", malformed},
+        {"registeremail", "langCode=english&email=a@b.", malformed},
+        {"registeremail", "langCode=english&email=a@b.c%0ABcc:x", malformed},
+        {"savefcmtoken", "fcmtoken=", malformed},
     };
     const std::string before = wholeStore();
     const auto errorOf = [&](const std::string& function, const std::string& body) {
@@ -107,8 +110,8 @@ TEST_F(BadRequestsTest, ABadFieldIsRefusedAndChangesNothing) {
         request.body = body;
         return parseJson(ana.fetch(request).body).value("error", "");
     };
-    for (const auto& [function, body] : cases)
-        EXPECT_EQ(errorOf(function, body), "failed") << function << '?' << body;
+    for (const auto& [function, body, error] : cases)
+        EXPECT_EQ(errorOf(function, body), error) << function << '?' << body;
     EXPECT_EQ(wholeStore(), before);
 
     EXPECT_EQ(errorOf("createclub", club), "");

@@ -67,8 +67,6 @@ TEST_F(Progress, WhatWasNotEarnedIsRefusedAndChangesNothing) {
         {"updateteaminfo", teamCard("Good name", 2, 20)},
         {"updateteaminfo", teamCard("Good name", 20, 20)},
         {"updateteaminfo", teamCard("Good name", 1, 21)},
-        {"updateteaminfo", teamCard("Abc", 1, 20)},
-        {"updateteaminfo", teamCard("     ", 1, 20)},
         {"itemlevelupgrade", {{"itemId", "1"}}},
         {"itemlevelupgrade", {{"itemId", "21"}}},
         {"upgradepowerup", {{"powerType", "2"}}},
@@ -116,6 +114,45 @@ TEST_F(Progress, AnAvatarIsUnlockedAtItsTeamLevelForCardsAndGoldAndCanThenBeChos
     EXPECT_EQ(game().golds, 0);
     EXPECT_EQ(game().teamInfo.avatarLevel, 2);
     EXPECT_EQ(game().teamInfo.name, "Çalımcı");
+}
+
+TEST_F(Progress, ANameIsCountedInCharactersMustBeSeenAndKeepsNoBidirectionalControls) {
+    const std::string twelveEmoji = "🔥⚽😀🔥⚽😀🔥⚽😀🔥⚽😀";
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {twelveEmoji, twelveEmoji},
+        {"Gol Kralı 👑 ⚽", "Gol Kralı 👑 ⚽"},
+        {"ناصر الأهلي", "ناصر الأهلي"},
+        {"サッカー大好き", "サッカー大好き"},
+        {"Familie 👨‍👩‍👧", "Familie 👨‍👩‍👧"},
+        {"\u202EevilKing", "evilKing"},
+        {"\uFEFFBobby", "Bobby"},
+        {"Bob\u2028by", "Bobby"},
+        {"  Sandy  ", "Sandy"},
+        {std::string(20, 'a'), std::string(20, 'a')},
+        {"\u200B\u200B\u200B\u200B\u200B", ""},
+        {"\u3000\u3000\u3000\u3000", ""},
+        {"\u3164\u3164\u3164\u3164", ""},
+        {"\u202E\u200B\u200B\u200B\u200B", ""},
+        {"     ", ""},
+        {"Abc", ""},
+        {"Abc\u200B", ""},
+        {std::string(21, 'a'), ""},
+        {twelveEmoji + twelveEmoji, ""},
+        {"Player 12345", ""},
+    };
+    for (const auto& [typed, kept] : cases) {
+        const std::string error = player.errorOf("updateteaminfo", teamCard(typed.c_str(), 1, 20));
+        EXPECT_EQ(error, kept.empty() ? "name_not_allowed" : "") << typed;
+        if (!kept.empty()) {
+            EXPECT_EQ(game().teamInfo.name, kept) << typed;
+        }
+    }
+
+    // A new player may keep the name given, while choosing another avatar.
+    arrange([](Account account) { account.team().name = "Player 12345"; });
+    EXPECT_EQ(player.errorOf("updateteaminfo", teamCard("Player 12345", 1, 20)), "");
 }
 
 TEST_F(Progress, LevelRewardsBringFeaturesAndStadiumsOnce) {

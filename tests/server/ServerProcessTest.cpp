@@ -1,6 +1,7 @@
 #include "tests/support/ServerProcess.h"
 
 #include "core/Files.h"
+#include "platform/wire/ServerResponseCodes.h"
 #include "tests/support/RawSocket.h"
 #include "tests/support/TestPlayer.h"
 
@@ -14,6 +15,8 @@
 
 namespace spotkick::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(ServerProcess, SaysInOneLineWhyItCannotStart) {
     ServerProcess running;
@@ -119,6 +122,36 @@ TEST(ServerProcess, AKillUnderLoadLosesNoAcknowledgedChangeAndLeavesNoneHalfMade
             EXPECT_EQ(stage, couple.acknowledged % Couple::StageCount);
         }
     }
+}
+
+TEST(ServerProcess, ACallThatTheServerReachesAfterItsDeadlineChangesNothing) {
+    ServerProcess server;
+    TestPlayer player(server);
+    const Json team = player.state("gameState/teamInfo");
+    const auto rename = [&](const std::string& name, int secondsLeft) {
+        platform::HttpRequest request =
+            player.request("updateteaminfo", {{"avatarId", std::to_string(team.at("avatarId").get<int>())},
+                                              {"stadId", std::to_string(team.at("stadId").get<int>())},
+                                              {"userLogo", "1"},
+                                              {"name", name}});
+        request.headers.push_back(fmt::format("{}: {}", platform::kDeadlineHeader, std::time(nullptr) + secondsLeft));
+        return request;
+    };
+
+    ::kill(server.pid(), SIGSTOP);
+    std::optional<platform::HttpResponse> late;
+    player.http.send(rename("Too Late", 1), [&late](const platform::HttpResponse& response) { late = response; });
+    for (const auto paused = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - paused < 2500ms;) {
+        player.http.poll();
+        std::this_thread::sleep_for(10ms);
+    }
+    ::kill(server.pid(), SIGCONT);
+    server.waitUntil([&late] { return late.has_value(); });
+
+    EXPECT_EQ(parseJson(late->body).value("error", ""), platform::ServerResponseCodes::DeadlinePassed);
+    EXPECT_EQ(player.state("gameState/teamInfo"), team);
+    EXPECT_FALSE(parseJson(player.fetch(rename("In Time", 60)).body).contains("error"));
+    EXPECT_EQ(player.state("gameState/teamInfo/name"), "In Time");
 }
 
 } // namespace

@@ -89,23 +89,46 @@ Vec2 Driver::reach(std::string_view path) {
 }
 
 void Driver::tap(std::string_view path) {
-    tapAt(reach(path));
+    tapAt(reachSettled(path));
 }
 
 void Driver::tap(const Node& node) {
+    settleTouches();
     if (!reaches(node))
         failToReach(node);
     tapAt(node.globalRect().centre());
 }
 
 void Driver::doubleTap(std::string_view path) {
-    const Vec2 position = reach(path);
-    stage().input().press(kFinger, position);
-    stage().input().release(kFinger);
-    tapAt(position);
+    const Vec2 position = reachSettled(path);
+    for (int tap = 0; tap < 2; ++tap) {
+        stage().input().press(kFinger, position);
+        stage().input().release(kFinger);
+        step();
+        step();
+    }
+}
+
+bool Driver::wouldIgnoreATouch() {
+    return stage().realTime() + kFrame < stage().input().ignoresTouchesUntil();
+}
+
+void Driver::settleTouches() {
+    while (wouldIgnoreATouch())
+        step();
+}
+
+Vec2 Driver::reachSettled(std::string_view path) {
+    for (;;) {
+        settleTouches();
+        const Vec2 position = reach(path);
+        if (!wouldIgnoreATouch())
+            return position;
+    }
 }
 
 void Driver::tapAt(Vec2 position) {
+    settleTouches();
     stage().input().press(kFinger, position);
     stage().input().release(kFinger);
     step();
@@ -113,6 +136,7 @@ void Driver::tapAt(Vec2 position) {
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const long frames = std::max(std::lround(seconds / kFrame), 1L);
+    settleTouches();
     stage().input().press(kFinger, from);
     for (long frame = 1; frame <= frames; ++frame) {
         stage().input().move(kFinger, mix(from, to, static_cast<float>(frame) / frames));

@@ -33,7 +33,7 @@ public:
     /// Waits until the node can be touched, and taps it.
     void tap(std::string_view path);
     void tap(const Node& node);
-    /// Two taps within one frame.
+    /// Two taps 33 ms apart, a quick double click: time enough for what the first opened to be laid out.
     void doubleTap(std::string_view path);
     void tapAt(Vec2 position);
     void drag(Vec2 from, Vec2 to, float seconds = 0.3f);
@@ -41,11 +41,17 @@ public:
     void type(std::string text);
     void press(Key key);
 
+    /// As a person does, who waits for a popup that has just come or gone before touching again.
+    void settleTouches();
+
     /// Draws the stage into a PNG file, at the stage's window size.
     static void takePicture(const std::string& file);
 
 private:
     Vec2 reach(std::string_view path);
+    static bool wouldIgnoreATouch();
+    /// Where to touch the node, once it can be touched and touches are taken.
+    Vec2 reachSettled(std::string_view path);
 };
 
 } // namespace spotkick::test

@@ -87,7 +87,18 @@ Node* Input::hitTest(Vec2 position) const {
     return topmostAt(root, position);
 }
 
-void Input::dispatch() {
+void Input::ignoreTouchesFor(float seconds) {
+    ignoreNewTouchesFor(seconds);
+    for (auto& [id, finger] : fingers) {
+        tell(std::exchange(finger.pressed, {}), &TouchHandler::onRelease, finger.touch);
+        if (const Handle<Component> dragger = std::exchange(finger.dragger, {}))
+            asHandler(dragger.get())->onEndDrag(finger.touch);
+        finger.dragOffered = true;
+    }
+}
+
+void Input::dispatch(double realTime) {
+    now = realTime;
     frameTouches.clear();
     for (const auto& event : std::exchange(queued, {}))
         event();
@@ -103,8 +114,12 @@ void Input::begin(int id, Vec2 position) {
     end(id);
     Finger& finger = fingers[id];
     finger.touch = {id, TouchPhase::Began, position, position};
-    finger.pressed = nearestHandlingNode(hitTest(position));
     frameTouches.push_back(finger.touch);
+    if (isIgnoringTouches()) {
+        finger.dragOffered = true;
+        return;
+    }
+    finger.pressed = nearestHandlingNode(hitTest(position));
     tell(finger.pressed, &TouchHandler::onPress, finger.touch);
 }
 
@@ -141,7 +156,7 @@ void Input::end(int id) {
     tell(finger.pressed, &TouchHandler::onRelease, finger.touch);
     if (finger.dragger)
         asHandler(finger.dragger.get())->onEndDrag(finger.touch);
-    else if (finger.pressed.get() == nearestHandlingNode(hitTest(finger.touch.position)))
+    else if (finger.pressed && finger.pressed.get() == nearestHandlingNode(hitTest(finger.touch.position)))
         tell(finger.pressed, &TouchHandler::onTap, finger.touch);
 }
 

@@ -10,6 +10,10 @@
 
 namespace spotkick {
 
+/// After something comes over the screen or goes, no touch is taken for this long, so that the second tap of a double
+/// tap is not taken for an answer to what the first one opened, nor reaches what lay below. Real seconds.
+constexpr float kSettleSeconds = 0.35f;
+
 /// Collects fingers and keys from the window, or from a test, and hands them to the scene at the next frame.
 class Input {
 public:
@@ -38,7 +42,18 @@ public:
     /// The topmost node that catches a touch at a point.
     Node* hitTest(Vec2 position) const;
 
-    void dispatch();
+    /// For what has just been covered or uncovered: the fingers that are down now, and those that come down in the
+    /// next `seconds` of real time, press, drag and tap nothing. So the second tap of a double tap does not reach what
+    /// the first one opened or took away.
+    void ignoreTouchesFor(float seconds);
+    /// The same for new fingers alone, so that a drag under way goes on.
+    void ignoreNewTouchesFor(float seconds) { quietUntil = std::max(quietUntil, now + seconds); }
+    bool isIgnoringTouches() const { return now < quietUntil; }
+    /// In the stage's real time.
+    double ignoresTouchesUntil() const { return quietUntil; }
+
+    /// Hands the queued events to the scene. `realTime` is the stage's, in seconds.
+    void dispatch(double realTime);
 
 private:
     struct Finger {
@@ -58,6 +73,8 @@ private:
     std::map<int, Finger> fingers;
     std::vector<Touch> frameTouches;
     std::bitset<static_cast<size_t>(Key::Count)> keys;
+    double now = 0;
+    double quietUntil = 0;
 };
 
 } // namespace spotkick

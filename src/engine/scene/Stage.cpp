@@ -76,7 +76,7 @@ void Stage::step(float realDt) {
 
     runPosted();
     onFrame.emit(realDt);
-    input().dispatch();
+    input().dispatch(realSeconds);
 
     settle();
     while (fixedSeconds + kFixedStep <= gameSeconds + kTimeTolerance) {

@@ -83,6 +83,10 @@ std::string AvatarCardOffer::contentLines() const {
     return avatar ? entryLine(TranslateIfKey(avatar->title), amount) : "";
 }
 
+std::string ChestSlotOffer::contentLines() const {
+    return entryLine(Translate("EXTRA_SLOT"), 1);
+}
+
 RequirementData BaseChestOpenOffer::priceFor(int seconds) const {
     if (secsPerDiamond <= 0 || seconds <= 0)
         return {};

@@ -184,7 +184,9 @@ struct ChestLastMatchOffer : BaseChestOpenOffer {};
 BOOST_DESCRIBE_STRUCT(ChestLastMatchOffer, (BaseChestOpenOffer), ())
 
 /// The fourth chest slot.
-struct ChestSlotOffer : BaseOffer {};
+struct ChestSlotOffer : BaseOffer {
+    std::string contentLines() const override;
+};
 BOOST_DESCRIBE_STRUCT(ChestSlotOffer, (BaseOffer), ())
 
 /// Takes time off a chest's timer for a video.

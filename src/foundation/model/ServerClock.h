@@ -19,6 +19,8 @@ public:
 
     /// Whole UNIX seconds in UTC; -1 until the clock has been ticked or set.
     int timeInSeconds() const { return seconds; }
+    /// Whether the back end's time has arrived at least once.
+    bool isSynchronised() const { return serverTime > 0; }
 
 private:
     int serverTime = 0;

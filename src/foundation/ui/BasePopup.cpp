@@ -1,5 +1,8 @@
 #include "foundation/ui/BasePopup.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+
 #include "foundation/ui/BaseScreen.h"
 #include "foundation/ui/UiRoot.h"
 
@@ -61,6 +64,7 @@ void BasePopup::show(PopupOptions options) {
         hideCanvasGroup(*ui.screenContainer, true);
     ui.popups.push_back(this);
     ui.screenContainer->touchable = false;
+    stage().input().ignoreTouchesFor(kSettleSeconds);
     node().bringToFront();
     if (closeBtn)
         closeBtn->onClick.connect([this] { remove(); });
@@ -78,6 +82,7 @@ void BasePopup::remove() {
     if (std::erase(UiRoot::instance().popups, this) == 0)
         return;
     uncoverWhatLiesBelow();
+    stage().input().ignoreTouchesFor(kSettleSeconds);
     node().destroy();
     if (onDestroyCallback)
         onDestroyCallback();

@@ -1,5 +1,7 @@
 #include "foundation/ui/NotifBar.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
 #include "foundation/audio/AudioEffects.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/ui/BasePopup.h"
@@ -91,7 +93,12 @@ void NotifBar::hide() {
 }
 
 void NotifBar::slideOut(float delay) {
-    tween::moveAnchored(node(), _startPos, kSlideSeconds).delay(delay).onComplete([this] {
+    // A tap meant for the banner's button must not reach what it uncovers. The match's controls are left alone.
+    const auto quieten = [] {
+        if (!BaseScreen::isCurrent(ScreenType::Match))
+            stage().input().ignoreNewTouchesFor(kSlideSeconds + kSettleSeconds);
+    };
+    tween::moveAnchored(node(), _startPos, kSlideSeconds).delay(delay).onStart(quieten).onComplete([this] {
         _isBusy = false;
         show();
     });

@@ -1,6 +1,7 @@
 #include "foundation/widgets/CustomInput.h"
 
 #include "core/Utf8.h"
+#include "foundation/text/NameRule.h"
 #include "foundation/ui/AlertPopup.h"
 
 namespace spotkick::view {
@@ -19,10 +20,8 @@ int leastLength(CustomInputType type) {
     return type == CustomInputType::ShId ? 13 : type == CustomInputType::Tag ? 2 : 4;
 }
 
-int utf16Length(std::string_view text) {
-    const std::u32string characters = decodeUtf8(text);
-    return static_cast<int>(characters.size() +
-                            std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; }));
+bool isShownToOthers(CustomInputType type) {
+    return type == CustomInputType::Name || type == CustomInputType::Tag;
 }
 
 } // namespace
@@ -31,7 +30,14 @@ SPOTKICK_COMPONENT(CustomInput);
 
 bool CustomInput::isValid(CustomInputType type, Check check) const {
     const bool email = type == CustomInputType::Email;
-    if (email ? looksLikeEmail(text()) : utf16Length(text()) >= leastLength(type))
+    // As the server will keep it, so that what passes here is not refused there.
+    const std::string kept = isShownToOthers(type) ? tidyName(text()) : text();
+    if (isShownToOthers(type) && isBlankName(kept) && !text().empty()) {
+        if (check.showAlert)
+            showAlert(Translate("NAME_NOT_ALLOWED"));
+        return false;
+    }
+    if (email ? looksLikeEmail(kept) : nameLength(kept) >= static_cast<std::size_t>(leastLength(type)))
         return true;
     const std::string_view usual = email ? "INVALID_EMAIL_ALERT" : "LETTER_COUNT_INVALID";
     if (check.showAlert)

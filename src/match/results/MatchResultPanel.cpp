@@ -6,6 +6,8 @@
 #include "foundation/audio/AudioEffects.h"
 #include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/AlertPopup.h"
 #include "foundation/ui/GameColors.h"
 #include "foundation/ui/NotifBar.h"
 #include "match/view/MatchScreen.h"
@@ -27,6 +29,8 @@ using namespace model;
 using shell::Tours;
 
 constexpr float kSecondsBeforeRewards = 3;
+/// The back end settles a match within a second or two of its end. Later than this, it could not save it.
+constexpr float kMostSecondsForTheSave = 10;
 constexpr float kDoublingSeconds = 3;
 constexpr int kMostIcons = 15;
 constexpr int kMatchesBeforeNotifPrompt = 5;
@@ -95,8 +99,19 @@ void MatchResultPanel::connectButtons() {
     });
 }
 
+bool MatchResultPanel::isSaved() const {
+    return match().isPractice() || ownTeam().stats.matchCount > match().gameStateAtWhistle.teamInfo.stats.matchCount;
+}
+
 Routine MatchResultPanel::revealRewards() {
     co_await seconds(kSecondsBeforeRewards);
+    const double since = stage().time();
+    while (!isSaved() && stage().time() - since < kMostSecondsForTheSave)
+        co_await nextFrame();
+    if (!isSaved()) {
+        reportUnsaved();
+        co_return;
+    }
     const float fanSeconds = countUp(*fanEffect, *fanPrizeTxt, reward.fans);
     co_await seconds(fanSeconds);
     const float goldSeconds = countUp(*goldEffect, *goldTxt, reward.golds);
@@ -121,6 +136,16 @@ void MatchResultPanel::offerNextSteps() {
     chestControl();
     DataProxy::instance().onGameStateSaved.connect(*this, &MatchResultPanel::chestControl);
     notifPromptControl();
+}
+
+/// Nothing was paid, so nothing is counted up and nothing can be doubled.
+void MatchResultPanel::reportUnsaved() {
+    log::warning("MatchResultPanel the back end has not saved the match of room {}", match().roomName);
+    reward = {};
+    leaveBtn->setActive(true);
+    doubleGoldBtn->setActive(false);
+    chestSlot->setActive(false);
+    showAlert(Translate("MATCH_NOT_SAVED"));
 }
 
 void MatchResultPanel::chestControl() {

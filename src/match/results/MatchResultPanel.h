@@ -17,7 +17,10 @@ class MatchResultPanel : public ResultPanel {
 private:
     void start() override;
     void connectButtons();
+    /// Whether the back end has settled the match, and so paid what the panel shows.
+    bool isSaved() const;
     Routine revealRewards();
+    void reportUnsaved();
     /// Gives the seconds that its icons take.
     float countUp(ResourceEffect& effect, Text& text, int amount);
     void offerNextSteps();

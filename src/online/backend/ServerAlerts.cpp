@@ -31,6 +31,14 @@ constexpr std::pair<std::string_view, std::string_view> kAlertOfCode[] = {
     {Codes::JoinClubListFull, "JOIN_CLUB_LIST_FULL"},
     {Codes::ClubMemberListFull, "CLUB_MEMBER_LIST_FULL"},
     {Codes::ClubAlreadySentJoin, "CLUB_ALREADY_SEND_JOIN"},
+    {Codes::NameNotAllowed, "NAME_NOT_ALLOWED"},
+    {Codes::OfferUsedUp, "OFFER_USED_UP"},
+};
+
+/// Shown, as the generic alert is, only for a call that asks for failure alerts: each says that nothing was changed.
+constexpr std::pair<std::string_view, std::string_view> kFailureAlertOfCode[] = {
+    {Codes::StoreFailed, "SERVER_COULD_NOT_SAVE"},
+    {Codes::DeadlinePassed, "SERVER_NO_ANSWER"},
 };
 
 AlertPopup& showAlertWithoutButtons(std::string text, PopupOptions options) {
@@ -82,8 +90,12 @@ void showErrorMsg(const Reply& refusal, Popups popups) {
     for (const auto& [knownCode, alertKey] : kAlertOfCode)
         if (code == knownCode)
             return showRequestFailedPopup(alertKey);
-    if (popups.showFailedAlert)
-        showRequestFailedPopup();
+    if (!popups.showFailedAlert)
+        return;
+    for (const auto& [knownCode, alertKey] : kFailureAlertOfCode)
+        if (code == knownCode)
+            return showRequestFailedPopup(alertKey);
+    showRequestFailedPopup();
 }
 
 void showRequestFailedPopup(std::string_view reason) {

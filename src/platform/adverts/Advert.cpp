@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "engine/draw/Image.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Child.h"
 #include "engine/scene/Stage.h"
@@ -48,7 +49,9 @@ void Advert::show() {
     card.ground->color = Color::parse("#" + request.backgroundColor).value_or(Color{});
     card.rewardHint->setActive(kind == Kind::Rewarded);
 
+    stage().input().ignoreTouchesFor(kSettleSeconds);
     const auto close = [&card, closed = guard([this] { onClosed.emit(); })]() mutable {
+        stage().input().ignoreTouchesFor(kSettleSeconds);
         card.node().destroy();
         closed();
     };

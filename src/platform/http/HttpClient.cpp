@@ -63,7 +63,10 @@ public:
         if (outcome != CURLE_OK) {
             const auto result =
                 outcome == CURLE_WRITE_ERROR ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
-            return {.result = result, .status = status(), .error = curl_easy_strerror(*outcome)};
+            return {.result = result,
+                    .status = status(),
+                    .error = curl_easy_strerror(*outcome),
+                    .timedOut = outcome == CURLE_OPERATION_TIMEDOUT};
         }
         if (!isSuccessStatus(status()))
             return {HttpResult::ProtocolError, status(), std::move(received), fmt::format("HTTP status {}", status())};
@@ -90,6 +93,8 @@ private:
         }
         if (!request.bearerToken.empty())
             addHeader("Authorization: Bearer " + request.bearerToken);
+        for (const std::string& header : request.headers)
+            addHeader(header);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
 

@@ -11,6 +11,8 @@ struct HttpRequest {
     std::optional<std::string> body{};
     std::string contentType{};
     std::string bearerToken{};
+    /// Further headers, each "Name: value".
+    std::vector<std::string> headers{};
     /// For the whole request; for a stream, for each silence.
     int timeoutSeconds = 30;
 

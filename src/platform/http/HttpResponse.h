@@ -17,6 +17,8 @@ struct HttpResponse {
     std::string body{};
     /// For the log; empty after a success.
     std::string error{};
+    /// No whole answer came before the request's time was up.
+    bool timedOut = false;
 
     bool succeeded() const { return result == HttpResult::Success; }
 };

@@ -53,8 +53,9 @@ void Preferences::save() const {
     Json stored = Json::object();
     for (const auto& [key, value] : values)
         stored[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    if (!replaceFile(file, dumpJson(stored)))
-        log::error("Preferences cannot be written to {}", file);
+    // The player has been told at the start; once in the log is enough.
+    if (!replaceFile(file, dumpJson(stored)) && !std::exchange(failedBefore, true))
+        log::error("Preferences cannot be written to {}; they last until the game is closed", file);
 }
 
 } // namespace spotkick::platform

@@ -24,6 +24,7 @@ private:
     void save() const;
 
     std::string file;
+    mutable bool failedBefore = false;
     std::map<std::string, std::variant<int, std::string>> values;
 };
 

@@ -9,5 +9,6 @@ constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kTooManyRequests = 429;
 constexpr int kServerError = 500;
+constexpr int kServiceUnavailable = 503;
 
 } // namespace spotkick::platform::status

@@ -13,9 +13,6 @@ using enum ClubMemberRole;
 
 namespace {
 
-constexpr std::size_t kMinNameLength = 4, kMaxNameLength = 24;
-constexpr std::size_t kMinSloganLength = 4, kMaxSloganLength = 80;
-constexpr std::size_t kMinTagLength = 2, kMaxTagLength = 5;
 constexpr int kLastLogo = 29;
 constexpr std::size_t kMaxClubsListed = 20;
 
@@ -61,9 +58,9 @@ Account otherMember(StoredClub& club) {
 }
 
 void readClubForm(const Call& call, ClubInfo& info) {
-    info.name = call.text("name", kMinNameLength, kMaxNameLength);
-    info.slogan = call.text("slogan", kMinSloganLength, kMaxSloganLength);
-    info.tag = call.text("tag", kMinTagLength, kMaxTagLength);
+    info.name = call.name("name", kClubNameRule);
+    info.slogan = call.name("slogan", kClubSloganRule);
+    info.tag = call.name("tag", kClubTagRule);
     info.logo = call.integer("logo", 0, kLastLogo);
     info.isPrivate = call.flag("isPrivate");
 }
@@ -151,7 +148,7 @@ Reply getClubDetail(Call& call) {
 }
 
 Reply getClubsByName(Call& call) {
-    const std::string sought = ToKey(call.text("clubName", 1, kMaxNameLength));
+    const std::string sought = ToKey(call.text("clubName", 1, 2 * kClubNameRule.longest));
     return listClubs(call,
                      [&sought](StoredClub& club) { return ToKey(club.info().name).find(sought) != std::string::npos; });
 }

@@ -59,6 +59,14 @@ const std::string& Call::text(std::string_view name, std::size_t minLength, std:
     return field(name);
 }
 
+std::string Call::name(std::string_view name, NameRule rule) const {
+    requireField(isValidUtf8(field(name)), name);
+    std::string tidied = tidyName(field(name));
+    if (!isAllowedName(tidied, rule))
+        throw Refusal{refuseWith(ServerResponseCodes::NameNotAllowed).with("field", name)};
+    return tidied;
+}
+
 const std::string& Call::id(std::string_view name) const {
     requireField(isId(field(name)), name);
     return field(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/NameRule.h"
 #include "platform/wire/Form.h"
 #include "server/Backend.h"
 #include "server/accounts/Account.h"
@@ -37,6 +38,8 @@ public:
     bool flag(std::string_view name) const;
     /// One line of text, without control characters. Lengths are in UTF-16 units, as the game counts them.
     const std::string& text(std::string_view name, std::size_t minLength, std::size_t maxLength) const;
+    /// A text that others will see, tidied by the name rule. Refuses with `NameNotAllowed` when it breaks the rule.
+    std::string name(std::string_view name, NameRule rule) const;
     /// Letters, digits, "-" and "_" only, and so safe as a piece of a path.
     const std::string& id(std::string_view name) const;
 

@@ -32,6 +32,11 @@ std::string_view HttpExchange::bearerToken() const {
     return value.starts_with(kScheme) ? value.substr(kScheme.size()) : "";
 }
 
+std::string_view HttpExchange::header(const char* name) const {
+    const char* value = evhttp_find_header(evhttp_request_get_input_headers(request), name);
+    return value ? value : "";
+}
+
 std::string_view HttpExchange::body() const {
     evbuffer* input = evhttp_request_get_input_buffer(request);
     return {reinterpret_cast<const char*>(evbuffer_pullup(input, -1)), evbuffer_get_length(input)};

@@ -23,6 +23,8 @@ public:
     /// What follows "Bearer " in the Authorization header.
     std::string_view bearerToken() const;
     std::string_view body() const;
+    /// Empty when the request has no such header.
+    std::string_view header(const char* name) const;
 
     void answer(int code, std::string_view content, const char* contentType = "application/json");
     /// Answers with a status and no content.

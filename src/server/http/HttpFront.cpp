@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
+#include <charconv>
 #include <cstring>
 
 namespace spotkick::server {
@@ -18,6 +19,15 @@ namespace {
 constexpr int kMaxHeaderBytes = 8 * 1024;
 constexpr int kMaxBodyBytes = 64 * 1024;
 constexpr int kIdleSeconds = 120;
+
+/// None when the header is missing or is no number.
+std::optional<int> deadlineOf(const HttpExchange& exchange) {
+    const std::string_view text = exchange.header(platform::kDeadlineHeader.data());
+    int deadline = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), deadline);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(deadline)
+                                                                                     : std::nullopt;
+}
 
 constexpr Function kSignIns[] = {
     {"anonymous", signInAnonymously, Access::Public},
@@ -110,10 +120,19 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
 
     auto form = platform::decodeForm(exchange.body());
     const auto work = [&function](Call& call) { return invoke(function, call); };
-    const Reply reply = form ? backend.run(*uid, work, std::move(*form)) : refuse("malformed form");
-    // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
-    const bool isBan = reply.isRefusal() && reply.body.value("error", "") == ServerResponseCodes::Banned;
-    exchange.answer(reply.isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply.body.dump());
+    if (!form)
+        return exchange.answer(statusOfRefusal, refuse("malformed form").body.dump());
+    try {
+        const Reply reply = backend.run(*uid, work, std::move(*form), deadlineOf(exchange));
+        // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
+        const bool isBan = reply.isRefusal() && reply.body.value("error", "") == ServerResponseCodes::Banned;
+        exchange.answer(reply.isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply.body.dump());
+    } catch (const StoreFailure& fault) {
+        log::error("HttpFront {} failed: {}", function.name, fault.what());
+        // A sign-in's refusal is 401, which would tell the game that its token is bad.
+        const int code = statusOfRefusal == status::kOk ? status::kOk : status::kServiceUnavailable;
+        exchange.answer(code, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
+    }
 }
 
 std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {

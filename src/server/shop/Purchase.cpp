@@ -20,7 +20,8 @@ auto* offerIn(auto& offers, int id) {
 
 /// A player's own offer can be had once in its time, or once for each video that it allows.
 void useUp(BaseOffer& offer) {
-    require(!offer.isPurchased, "offer used up");
+    if (offer.isPurchased)
+        throw Refusal{refuseWith(ServerResponseCodes::OfferUsedUp)};
     auto* video = dynamic_cast<BaseVideoOffer*>(&offer);
     offer.isPurchased = !video || ++video->watchCount >= video->watchCountLimit;
 }

@@ -86,6 +86,8 @@ std::vector<Document> Store::readAll(const std::string& prefix) {
 void Store::commit(const std::vector<Document>& changes) {
     if (changes.empty())
         return;
+    if (failsAsIfFull)
+        throw StoreFailure("the store failed: database or disk is full");
     try {
         run(begin);
         for (const auto& [path, text] : changes) {
@@ -121,7 +123,7 @@ std::vector<Document> Store::run(const Statement& statement, std::initializer_li
 
 void Store::check(int result) {
     if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("the store failed: {}", sqlite3_errmsg(database.get())));
+        throw StoreFailure(fmt::format("the store failed: {}", sqlite3_errmsg(database.get())));
 }
 
 } // namespace spotkick::server

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@ struct Document {
     std::optional<std::string> text;
 };
 
+/// SQLite failed, as when the disk is full. Nothing of the commit that met it was kept.
+struct StoreFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// All that the server keeps: JSON documents by path, in one SQLite file that no other server may open meanwhile.
-/// Every operation throws `std::runtime_error` when SQLite fails.
+/// Every operation throws `StoreFailure` when SQLite fails.
 class Store {
 public:
     explicit Store(const std::string& file);
@@ -31,6 +37,9 @@ public:
 
     /// When it returns, all of the changes are on the disk; when it throws, none is.
     void commit(const std::vector<Document>& changes);
+
+    /// While it is set, every commit fails as it would on a full disk. For the tests of what players are told then.
+    bool failsAsIfFull = false;
 
 private:
     /// Held for the life of the store. It is a lock of its own kind, apart from SQLite's, and the descriptor stays open

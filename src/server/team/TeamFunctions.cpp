@@ -12,8 +12,6 @@ using namespace model;
 
 namespace {
 
-constexpr std::size_t kShortestName = 4;
-constexpr std::size_t kLongestName = 20;
 constexpr int kUserLogoCount = 10;
 constexpr std::size_t kLongestPushToken = 512;
 
@@ -34,8 +32,11 @@ Reply updateTeamInfo(Call& call) {
     team.avatarLevel = account.item(team.avatarId).level;
     team.stadId = unlockedItemIn<StadItemData>(account, "stadId");
     team.userLogo = call.integer("userLogo", 0, kUserLogoCount - 1);
-    team.name = call.text("name", kShortestName, kLongestName);
-    require(team.name.find_first_not_of(' ') != std::string::npos, "blank name");
+    // New players are given such a name, and so are bots: another may keep one but not take one.
+    const std::string name = call.name("name", kTeamNameRule);
+    if (name != team.name && looksLikeDefaultName(name))
+        throw Refusal{refuseWith(ServerResponseCodes::NameNotAllowed).with("field", "name")};
+    team.name = name;
     if (auto club = StoredClub::of(account))
         club->refreshMember(account);
     return succeed();

@@ -33,8 +33,13 @@ void ChestOpenSequence::createActions() {
 
 bool ChestOpenSequence::isAvailable() {
     const game::Match* match = game::Match::getCurrMatch();
-    return !isFinished() && match && match->isOver() && !wonSlotId().empty() &&
-           !ChestSlotActions::chestState().getWaitingChestSlot();
+    if (isFinished() || !match || !match->isOver() || wonSlotId().empty() ||
+        ChestSlotActions::chestState().getWaitingChestSlot())
+        return false;
+    // The bag of this match, still waiting in its slot: not one that an earlier match won, nor one opened since.
+    const model::ChestSlot* won = ChestSlotActions::chestState().lastMatchSlot();
+    const model::ChestSlot* waiting = ChestSlotActions::chestState().slots.find(wonSlotId());
+    return won->roomName == match->roomName && waiting && !waiting->isStarted();
 }
 
 void ChestOpenSequence::showSlot() {

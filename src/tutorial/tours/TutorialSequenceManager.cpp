@@ -4,10 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/config/UserSettings.h"
+#include "foundation/text/LocalizationManager.h"
 #include "foundation/text/Translate.h"
 #include "foundation/ui/AlertPopup.h"
 #include "foundation/ui/BaseScreen.h"
 #include "foundation/ui/UiRoot.h"
+#include "foundation/widgets/TextLocalizer.h"
 #include "online/ServerConnector.h"
 #include "screens/home/levels/LevelupPanel.h"
 #include "tutorial/tours/AvatarUpgradeSequence.h"
@@ -51,6 +53,11 @@ void TutorialSequenceManager::awake() {
     skipTutorialBtn->onClick.connect(*this, &TutorialSequenceManager::askToSkip);
     spotlight->onControlLost.connect([this] { cancelWithError("focus item not found!!"); });
     net::backEnd().onRequestFailed.connect(*this, &TutorialSequenceManager::tutorialFailCheck);
+    // The screens are built anew in the new language; this overlay stays, and so translates its button again.
+    LocalizationManager::instance().onLocalChanged.connect(*this, [this] {
+        for (view::TextLocalizer* label : skipTutorialBtn->node().getAll<view::TextLocalizer>())
+            label->updateText(label->key, label->args);
+    });
 }
 
 BaseTutorialSequence* TutorialSequenceManager::getAvailableTutorial() const {

@@ -117,10 +117,19 @@ TEST_F(Widgets, TheEnergyBarCountsDownToTheNextUnit) {
 TEST_F(Widgets, AnInputChecksAddressesAndLengths) {
     using enum CustomInputType;
     CustomInput& input = piece<CustomInput>("Input");
-    const std::tuple<CustomInputType, const char*, bool> cases[] = {
-        {Email, "a@b.c", true},   {Email, "a@bc", false}, {Email, "a b@c.d", false},    {Email, "@b.c", false},
-        {Email, "a@@b.c", false}, {Email, "a@.c", false}, {Email, "a@b.", false},       {Name, "çğü", false},
-        {Name, "çğüş", true},     {Tag, "😀", true},       {ShId, "123456789012", false}};
+    const std::tuple<CustomInputType, const char*, bool> cases[] = {{Email, "a@b.c", true},
+                                                                    {Email, "a@bc", false},
+                                                                    {Email, "a b@c.d", false},
+                                                                    {Email, "@b.c", false},
+                                                                    {Email, "a@@b.c", false},
+                                                                    {Email, "a@.c", false},
+                                                                    {Email, "a@b.", false},
+                                                                    {Name, "çğü", false},
+                                                                    {Name, "çğüş", true},
+                                                                    {Tag, "😀", false},
+                                                                    {Tag, "😀⚽", true},
+                                                                    {Name, "\u200B\u200B\u200B\u200B", false},
+                                                                    {ShId, "123456789012", false}};
     for (const auto& [type, text, valid] : cases) {
         input.setText(text);
         EXPECT_EQ(input.isValid(type, {.showAlert = false}), valid) << text;

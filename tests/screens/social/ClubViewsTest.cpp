@@ -58,14 +58,16 @@ TEST_F(ClubViews, AMemberOfAnotherClubCanOnlyLookShareAndReport) {
               (Names{"shareBtn", "reportBtn"}));
 }
 
-TEST_F(ClubViews, AReusedFeedRowNeverKeepsItsLastLine) {
+TEST_F(ClubViews, AReusedFeedRowNeverKeepsItsLastLineAndShowsNamesAsWritten) {
     const struct {
         ClubFeedItem item;
         const char* text;
-    } cases[] = {{{ClubFeedItemType::MatchOver, R"({"name":"<b>Ana","score":2,"rivalName":"Ben","rivalScore":1})"},
-                  "<B>ANA  2 - 1  BEN"},
-                 {{ClubFeedItemType{9}, R"({"name":"Cem","logo":99})"}, "Cem"},
-                 {{ClubFeedItemType::MemberLeave, "not JSON"}, " LEFT THE CLUB"}};
+    } cases[] = {
+        {{ClubFeedItemType::MatchOver, R"({"name":"<b>Ana","score":2,"rivalName":"Ben","rivalScore":1})"},
+         "<b>Ana  2 - 1  Ben"},
+        {{ClubFeedItemType::MemberJoin, R"({"name":"<color=#F00>{0}%s"})"}, "<color=#F00>{0}%s JOINED THE CLUB"},
+        {{ClubFeedItemType{9}, R"({"name":"Cem","logo":99})"}, "Cem"},
+        {{ClubFeedItemType::MemberLeave, "not JSON"}, " LEFT THE CLUB"}};
     open("ClubDetailFeed");
     Node& row = *waitFor("feedList").get<ItemList>()->getItemByIndex(0);
     for (const auto& [item, text] : cases) {

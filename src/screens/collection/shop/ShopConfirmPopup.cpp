@@ -13,7 +13,9 @@ SPOTKICK_COMPONENT(ShopConfirmPopup);
 
 static const Scene scenes[] = {
     {"ShopConfirm", [] { confirmPurchase(*shell::ShopManager::getOfferBySlotId("s_1_8"), [] {}); }},
-    {"ShopConfirmAvatar", [] { confirmPurchase(*shell::ShopManager::getOfferBySlotId("s_0_1"), [] {}); }}};
+    {"ShopConfirmAvatar", [] { confirmPurchase(*shell::ShopManager::getOfferBySlotId("s_0_1"), [] {}); }},
+    {"ShopConfirmChestSlot",
+     [] { confirmPurchase(*shell::ShopManager::getOfferById(model::offerId::kExtraChestSlot), [] {}); }}};
 
 void ShopConfirmPopup::show(const model::BaseOffer& offer, std::function<void()> onConfirmed) {
     BasePopup::show({.animate = true});

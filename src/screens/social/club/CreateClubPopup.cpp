@@ -1,5 +1,7 @@
 #include "screens/social/club/CreateClubPopup.h"
 
+#include "foundation/text/NameRule.h"
+
 #include "engine/time/Tween.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/Translate.h"
@@ -81,10 +83,10 @@ void CreateClubPopup::saveBtnHandler() {
     if (!hasValidTexts() || !ResourceControl(savePriceRequ))
         return;
     const model::ClubInfo filled{.id = card.id,
-                                 .name = nameInput->text(),
+                                 .name = tidyName(nameInput->text()),
                                  .logo = logoList->selected(),
-                                 .slogan = sloganInput->text(),
-                                 .tag = tagInput->text(),
+                                 .slogan = tidyName(sloganInput->text()),
+                                 .tag = tidyName(tagInput->text()),
                                  .isPrivate = joinTypeOption->value() == Private};
     if (_isNewClub)
         return net::backEnd().callCreateClub(

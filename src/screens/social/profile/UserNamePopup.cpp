@@ -3,6 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/model/DataProxy.h"
+#include "foundation/text/NameRule.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/AlertPopup.h"
 #include "online/ServerConnector.h"
 
 namespace spotkick::view {
@@ -20,11 +23,18 @@ void UserNamePopup::show(PopupOptions) {
 void UserNamePopup::changeBtnHandler() {
     if (!nameInput->isValid(CustomInputType::Name))
         return;
-    if (model::TeamInfoData team = model::ownTeam(); nameInput->text() != team.name) {
-        team.name = nameInput->text();
-        AnalyticsManager::ButtonLog("player_name_changed", ButtonOn::Popup);
-        net::backEnd().callUpdateTeamInfo(team);
+    model::TeamInfoData team = model::ownTeam();
+    const std::string name = tidyName(nameInput->text());
+    if (name == team.name)
+        return remove();
+    // New players and bots are given such names: the server lets a player keep one, not take one.
+    if (looksLikeDefaultName(name)) {
+        showAlert(Translate("NAME_NOT_ALLOWED"));
+        return;
     }
+    team.name = name;
+    AnalyticsManager::ButtonLog("player_name_changed", ButtonOn::Popup);
+    net::backEnd().callUpdateTeamInfo(team);
     remove();
 }
 
