@@ -55,6 +55,23 @@ TEST_F(HomeViews, ARatingDecidesWhereThePlayerGoesAndWhenThePromptReturns) {
     }
 }
 
+TEST_F(HomeViews, ABadgeCountsOnlyWhatCanBeDoneAndALockedPowerupIsNeitherShownNorPlayed) {
+    open("Events");
+    UserGameState& player = DataProxy::gameState();
+    ASSERT_TRUE(player.isDailyRewardAvailable());
+    for (const bool unlocked : {false, true}) {
+        player.unlockedFeatures.DailyReward = unlocked;
+        player.unlockedFeatures.LargeGoalPost = unlocked;
+        DataProxy::instance().onGameStateSaved.emit();
+        step();
+        EXPECT_EQ(isShown("calendarNotif"), unlocked);
+        EXPECT_EQ(isShown("calendarBtn/lockImg"), !unlocked);
+        UserSettings::instance().savePowerups({"LargeGoalPost", "", ""});
+        const PowerupData* slot = UserSettings::instance().powerups()[0];
+        EXPECT_EQ(slot != nullptr, unlocked);
+    }
+}
+
 TEST_F(HomeViews, TheTrackingPromptComesOnce) {
     open("Events");
     app::StartupManager::attControl();
