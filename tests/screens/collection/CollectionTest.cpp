@@ -50,6 +50,13 @@ TEST_F(Collection, AvatarsAreListedByLevelThenReadinessThenTheWeakestFirst) {
     EXPECT_LT(waitFor("item9").globalPosition().x, waitFor("item6").globalPosition().x);
 }
 
+TEST_F(Collection, AnUpgradeWithoutTheCardsSaysWhatItLacks) {
+    open("Team");
+    ASSERT_FALSE(owned(3).hasCardsForNextLevel());
+    tap("item3/btns/upgradeBtn");
+    EXPECT_EQ(textOf("descTxt"), Translate("NEED_CARDS"));
+}
+
 TEST_F(Collection, WhatIsAtItsLastLevelIsCompleteAndOffersNoUpgrade) {
     const auto toLastLevel = [] {
         for (GameItem* item : UserInventoryState::getFromInventoryByType(GameItemType::Avatar))
