@@ -103,6 +103,12 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     EXPECT_FALSE(isShown("hero"));
 }
 
+TEST_F(TutorialScenario, WithTheBotAtTheControlsTheTutorialShowsEachLessonAndEnds) {
+    options.settings.userAIMode = true;
+    firstRun();
+    waitFor("tutorialCompletePanel", 180);
+}
+
 TEST_F(TutorialScenario, AMissedShotComesBackToThePlayerWhoIsHeldStill) {
     firstRun();
     learnToTakeTheBall();

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Attributes.h"
 #include "engine/scene/Stage.h"
+#include "foundation/config/Config.h"
 #include "match/view/MatchScreen.h"
 #include "tutorial/lessons/TutorialManager.h"
 
@@ -16,6 +17,8 @@ constexpr float kBoostRefillSeconds = 4;
 constexpr int kMatchGoals = 2;
 /// Those of the `Match` lesson count towards it.
 constexpr int kFinalGoals = 3;
+/// How long a lesson is shown with the bot at the controls, about as long as a player takes.
+constexpr float kDemonstrationSeconds = 8;
 
 void sendToReadySpot(game::Player& player) {
     player.transportToSpot(*player.readySpot);
@@ -59,8 +62,8 @@ void TutorialStep::start() {
     manager().tutorialGuide->show(GuideLocation::Unchanged, lesson().speakKey, kSpeakDelay);
 }
 
-void TutorialStep::update(float) {
-    if (!lesson().isPassed || !(this->*lesson().isPassed)())
+void TutorialStep::update(float dt) {
+    if (!lesson().isPassed || !((this->*lesson().isPassed)() || demonstrated(dt)))
         return;
     setActive(false);
     manager().stepComplete();
@@ -211,6 +214,13 @@ void TutorialStep::tutorialEndSetup() {
 
 bool TutorialStep::tutorialEndControl() {
     return match().teamAScore >= kFinalGoals;
+}
+
+bool TutorialStep::demonstrated(float dt) {
+    if (!Config::instance().userAIMode)
+        return false;
+    shownSeconds += dt;
+    return shownSeconds >= kDemonstrationSeconds;
 }
 
 TutorialManager& TutorialStep::manager() const {

@@ -80,8 +80,13 @@ private:
     view::MatchScreen& screen() const;
     game::Match& match() const;
     game::InputController& controls() const;
+    /// With the bot steering the user's player (`--autoplay`) nobody presses the controls that a lesson waits for, so
+    /// each lesson is shown for a while and then passed.
+    bool demonstrated(float dt);
     game::Player& me() const;
     game::Player& rival() const;
+
+    float shownSeconds = 0;
 };
 
 } // namespace spotkick::tutorial
