@@ -1,4 +1,5 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/text/Translate.h"
 #include "foundation/ui/NotifBar.h"
 #include "match/ai/BotTeamFactory.h"
 #include "tests/support/Scenario.h"
@@ -80,6 +81,8 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
         playThrough(lesson);
     begin(Lesson::Powerup);
     tap("powerup0Btn");
+    begin(Lesson::Match);
+    EXPECT_EQ(textOf("goalsTxt"), TranslateUpper("TUTO_GOALS", 0, 2));
     playThrough(Lesson::Match);
     begin(Lesson::Boost);
     showNotice("Score 5 goals");
@@ -87,6 +90,8 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     for (const char* control : {"joystick", "boostBtn"})
         EXPECT_TRUE(waitFor("notifBar").globalRect().intersection(waitFor(control).globalRect()).empty()) << control;
     tap("boostBtn");
+    begin(Lesson::TutorialEnd);
+    EXPECT_EQ(textOf("goalsTxt"), TranslateUpper("TUTO_GOALS", 2, 3));
     playThrough(Lesson::TutorialEnd);
 
     waitFor("tutorialCompletePanel");

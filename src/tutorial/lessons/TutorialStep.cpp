@@ -3,6 +3,7 @@
 #include "engine/layout/Attributes.h"
 #include "engine/scene/Stage.h"
 #include "foundation/config/Config.h"
+#include "foundation/text/Translate.h"
 #include "match/view/MatchScreen.h"
 #include "tutorial/lessons/TutorialManager.h"
 
@@ -63,6 +64,7 @@ void TutorialStep::start() {
 }
 
 void TutorialStep::update(float dt) {
+    showGoals();
     if (!lesson().isPassed || !((this->*lesson().isPassed)() || demonstrated(dt)))
         return;
     setActive(false);
@@ -214,6 +216,13 @@ void TutorialStep::tutorialEndSetup() {
 
 bool TutorialStep::tutorialEndControl() {
     return match().teamAScore >= kFinalGoals;
+}
+
+void TutorialStep::showGoals() {
+    if (!goalsTxt)
+        return;
+    const int needed = type == TutorialStepType::Match ? kMatchGoals : kFinalGoals;
+    goalsTxt->setText(TranslateUpper("TUTO_GOALS", std::min(match().teamAScore, needed), needed));
 }
 
 bool TutorialStep::demonstrated(float dt) {
