@@ -16,6 +16,7 @@ void makeVeteran(server::Account account) {
     account.team().stats.wins = 3;
     account.game().powerups[kPowerup] = *account.catalogue().powerup(kPowerup);
     account.game().powerups[kPowerup].amount = 5;
+    account.game().unlockedFeatures.unlock(std::string(enumName(kPowerup)));
 }
 
 } // namespace
