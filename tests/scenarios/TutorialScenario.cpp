@@ -80,7 +80,12 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     for (const Lesson lesson : {Lesson::ScoreFree, Lesson::Tackle, Lesson::TackleRun})
         playThrough(lesson);
     begin(Lesson::Powerup);
+    const Rect keyHint = waitFor("powerup0Btn/keyHint").globalRect();
+    for (const Image* mark : runningStep()->node().getAll<Image>())
+        EXPECT_TRUE(mark->node().globalRect().intersection(keyHint).empty()) << mark->node().path();
     tap("powerup0Btn");
+    wait(1);
+    EXPECT_TRUE(isTeaching(Lesson::Powerup)) << "moved on while Bob was still frozen";
     begin(Lesson::Match);
     EXPECT_EQ(textOf("goalsTxt"), TranslateUpper("TUTO_GOALS", 0, 2));
     playThrough(Lesson::Match);

@@ -176,7 +176,8 @@ void TutorialStep::powerupSetup() {
 }
 
 bool TutorialStep::powerupControl() {
-    if (!me().team->powerupInventory.empty())
+    // The lesson goes on once the player has seen the freeze through.
+    if (!me().team->powerupInventory.empty() || me().team->currentPowerup)
         return false;
     me().disableMoving = false;
     return true;
