@@ -101,6 +101,16 @@ TEST_F(HomeViews, SupportSendsThePlayersFiguresAsTheyAreAndEveryLinkShowsItsAddr
     EXPECT_EQ(textOf("notifBar/txt"), Translate("LINK_FALLBACK", Config::instance().privacyPolicyURL));
 }
 
+TEST_F(HomeViews, TheFanBarReadsAsABarFromTheFirstFans) {
+    open("Main");
+    ownTeam().fans = 25;
+    ownTeam().level = 1;
+    DataProxy::instance().onGameStateSaved.emit();
+    const Node& bar = waitFor("fanBar/bar");
+    const float filled = bar.size().x * bar.get<Image>()->fill;
+    EXPECT_GT(filled, 3 * bar.size().y) << "a round blob, not a bar";
+}
+
 TEST_F(HomeViews, TheTrackingPromptComesOnce) {
     open("Events");
     app::StartupManager::attControl();
