@@ -112,6 +112,40 @@ TEST_F(ControlsScene, TextIsEditedByWholeCharactersWithinItsLimit) {
     EXPECT_TRUE(find("notesInput")->get<TextInput>()->text().ends_with("long.\n"));
 }
 
+TEST_F(ControlsScene, SelectAllIsReplacedByWhatIsTypedAndTheCountShowsTheLimit) {
+    open("Controls");
+    TextInput& field = *find("nameInput")->get<TextInput>();
+    field.maxLength = 10;
+    field.setText("Player 1234");
+    EXPECT_EQ(textOf("nameInput/counter"), "10/10");
+    const Color full = find("nameInput/counter")->get<Text>()->color;
+    tap("nameInput");
+
+    press(Key::SelectAll);
+    EXPECT_TRUE(isShown("nameInput/selection"));
+    type("Ada");
+    EXPECT_EQ(field.text(), "Ada");
+    EXPECT_FALSE(isShown("nameInput/selection"));
+    EXPECT_EQ(textOf("nameInput/counter"), "3/10");
+    EXPECT_NE(find("nameInput/counter")->get<Text>()->color, full);
+
+    press(Key::Home);
+    type("<");
+    press(Key::End);
+    type(">");
+    EXPECT_EQ(field.text(), "<Ada>");
+
+    press(Key::SelectAll);
+    press(Key::Right);
+    type("!");
+    EXPECT_EQ(field.text(), "<Ada>!");
+    press(Key::SelectAll);
+    press(Key::Backspace);
+    EXPECT_EQ(field.text(), "");
+    press(Key::SelectAll);
+    EXPECT_FALSE(field.allSelected());
+}
+
 TEST_F(ControlsScene, OneTabIsAlwaysOnAndTheSliderStopsAtItsEnds) {
     open("Controls");
     tap("twoTab");

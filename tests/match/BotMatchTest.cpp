@@ -73,6 +73,29 @@ TEST_F(BotMatchTest, SkillsComeFromTheCardsAvatarLevelAndABeginnersBotIsSlower) 
     EXPECT_EQ(moveAt(3), levels[3].move * 6 / 10);
 }
 
+TEST_F(BotMatchTest, ABeginnersBotBringsNoPowerupsPlaysAFirstAvatarAndKeepsItsLevelWhenBehind) {
+    const auto meet = [](int wins) {
+        model::ownTeam().stats.wins = wins;
+        UserSettings::instance().saveAI(1);
+        ready(model::MatchType::FakeOnline);
+        match().teamAScore = 6;
+        match().score(true);
+        const auto category = model::AvatarItemData::byId(match().getMyRival().info.avatarId)->category;
+        return std::tuple(match().getMyRival().powerupInventory.size(), UserSettings::instance().aiLevel(), category);
+    };
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(meet(game::BotTeamFactory::kBeginnersWins), std::tuple(0u, 1, model::RarityCategory::Common));
+
+    bool metRare = false;
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto [powerups, level, category] = meet(game::BotTeamFactory::kBeginnersWins + 1);
+        EXPECT_GT(powerups, 0u);
+        EXPECT_EQ(level, 2);
+        metRare |= category == model::RarityCategory::Rare;
+    }
+    EXPECT_TRUE(metRare);
+}
+
 TEST_F(BotMatchTest, ABotsCardSuitsTheUser) {
     model::ownTeam().level = 0;
     model::DataProxy::userState().seasonState.userSeason.level = 2;

@@ -1,4 +1,5 @@
 #include "match/rules/ShotPath.h"
+#include "match/view/MatchScreen.h"
 #include "tests/match/MatchTest.h"
 
 namespace spotkick::test {
@@ -67,6 +68,24 @@ TEST_F(PitchTest, APlayerInterceptsOnlyOnTheFirst500UnitsAndOutsideThePenaltyAre
         place(rival(), {rivalAt, 530});
         EXPECT_EQ(pitch().getIntersectPlayer(*match().teamA, ignoreDistance).has_value(), found)
             << from << ' ' << rivalAt;
+    }
+}
+
+TEST_F(PitchTest, TheCameraNeverCropsTheGoalsOfATallWindow) {
+    for (const Vec2 window : {Vec2{600, 1000}, Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        open("MatchTest", "english", window);
+        view::MatchScreen& screen = *view::MatchScreen::current();
+        view::MatchCamera& camera = *find("gameContainer")->get<view::MatchCamera>();
+        for (const bool goal : {false, true}) {
+            if (goal)
+                camera.showCamEffect();
+            else
+                camera.showIntroEffect();
+            wait(0.9f);
+            const Rect seen = stage().root().globalRect();
+            for (const Node* post : {&screen.goalPostTop->node(), &screen.goalPostBottom->node()})
+                EXPECT_TRUE(seen.contains(post->globalRect().centre())) << window.x << 'x' << window.y << ' ' << goal;
+        }
     }
 }
 

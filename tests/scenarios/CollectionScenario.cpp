@@ -229,6 +229,7 @@ TEST_F(CollectionScenario, PowerupsAreUpgradedFillABoughtSlotAndGoIntoTheMatch) 
     startWith(300, 300);
     editPlayer([](Account account) {
         account.game().unlockedFeatures.ExtraTime = true;
+        account.game().unlockedFeatures.LargeGoalPost = true;
         account.game().powerups[PowerupType::ExtraTime].amount = 2;
     });
     UserSettings::instance().savePowerups({"LargeGoalPost", "", ""});

@@ -1,4 +1,5 @@
 #include "foundation/config/UserSettings.h"
+#include "foundation/text/Translate.h"
 #include "foundation/ui/NotifBar.h"
 #include "match/ai/BotTeamFactory.h"
 #include "tests/support/Scenario.h"
@@ -79,7 +80,14 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     for (const Lesson lesson : {Lesson::ScoreFree, Lesson::Tackle, Lesson::TackleRun})
         playThrough(lesson);
     begin(Lesson::Powerup);
+    const Rect keyHint = waitFor("powerup0Btn/keyHint").globalRect();
+    for (const Image* mark : runningStep()->node().getAll<Image>())
+        EXPECT_TRUE(mark->node().globalRect().intersection(keyHint).empty()) << mark->node().path();
     tap("powerup0Btn");
+    wait(1);
+    EXPECT_TRUE(isTeaching(Lesson::Powerup)) << "moved on while Bob was still frozen";
+    begin(Lesson::Match);
+    EXPECT_EQ(textOf("goalsTxt"), TranslateUpper("TUTO_GOALS", 0, 2));
     playThrough(Lesson::Match);
     begin(Lesson::Boost);
     showNotice("Score 5 goals");
@@ -87,6 +95,8 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     for (const char* control : {"joystick", "boostBtn"})
         EXPECT_TRUE(waitFor("notifBar").globalRect().intersection(waitFor(control).globalRect()).empty()) << control;
     tap("boostBtn");
+    begin(Lesson::TutorialEnd);
+    EXPECT_EQ(textOf("goalsTxt"), TranslateUpper("TUTO_GOALS", 2, 3));
     playThrough(Lesson::TutorialEnd);
 
     waitFor("tutorialCompletePanel");
@@ -101,6 +111,12 @@ TEST_F(TutorialScenario, ANewPlayerIsTaughtByTouchAndLedIntoAFirstMatch) {
     waitUntil([] { return match().isPlaying(); });
     EXPECT_FALSE(match().isTutorialMatch);
     EXPECT_FALSE(isShown("hero"));
+}
+
+TEST_F(TutorialScenario, WithTheBotAtTheControlsTheTutorialShowsEachLessonAndEnds) {
+    options.settings.userAIMode = true;
+    firstRun();
+    waitFor("tutorialCompletePanel", 180);
 }
 
 TEST_F(TutorialScenario, AMissedShotComesBackToThePlayerWhoIsHeldStill) {

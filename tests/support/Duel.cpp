@@ -11,11 +11,15 @@ namespace spotkick::test {
 namespace {
 
 constexpr auto kPowerup = model::PowerupType::FakePlayers;
+/// Its bonus shows whether the result panel and the server agree on a match's pay.
+constexpr int kBonusStadium = 25;
 
 void makeVeteran(server::Account account) {
     account.team().stats.wins = 3;
+    account.team().stadId = kBonusStadium;
     account.game().powerups[kPowerup] = *account.catalogue().powerup(kPowerup);
     account.game().powerups[kPowerup].amount = 5;
+    account.game().unlockedFeatures.unlock(std::string(enumName(kPowerup)));
 }
 
 } // namespace

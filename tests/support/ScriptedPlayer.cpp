@@ -9,13 +9,11 @@ namespace {
 
 constexpr int kLeftThumb = 1;
 constexpr int kRightThumb = 2;
-constexpr float kReactionSeconds = 0.3f;
-constexpr float kUnsteadyDegrees = 14;
 constexpr float kShootingRange = 600;
 constexpr float kSwerveRange = 300;
 constexpr float kSwerveDegrees = 55;
 constexpr float kSlideRange = 200;
-constexpr float kSlideChance = 0.5f;
+constexpr float kEighthOfATurn = 45;
 constexpr float kPowerupChance = 0.01f;
 
 } // namespace
@@ -26,7 +24,7 @@ game::InputController& ScriptedPlayer::controls() const {
 
 void ScriptedPlayer::start() {
     stage().input().press(kLeftThumb, controls().joystick->node().globalPosition());
-    every(kReactionSeconds, [this] { decide(); });
+    every(skill.reactionSeconds, [this] { decide(); });
 }
 
 void ScriptedPlayer::decide() {
@@ -50,7 +48,7 @@ void ScriptedPlayer::attack(const game::Player& me, const game::Player& rival) {
     const Vec2 toGoal = (me.rivalGoalSpot->localPosition - me.match().ball->position()).normalized();
     const Vec2 toRival = rival.position() - me.position();
     const bool blocked = toRival.length() < kSwerveRange && dot(toRival.normalized(), toGoal) > 0.6f;
-    const bool aimed = dot(me.headingVec, toGoal) > std::cos(toRadians(kUnsteadyDegrees));
+    const bool aimed = dot(me.headingVec, toGoal) > std::cos(toRadians(skill.unsteadyDegrees));
     if (!blocked && aimed && me.rivalGoalPostDist() < kShootingRange)
         return tap(*controls().kickBtn);
     const float away = dot(toRival, toGoal.rotated(90)) > 0 ? -1 : 1;
@@ -61,12 +59,14 @@ void ScriptedPlayer::defend(const game::Player& me, const game::Ball& ball) {
     const Vec2 toBall = ball.position() - me.position();
     steer(toBall.normalized());
     const bool inReach = toBall.length() < kSlideRange && dot(me.facing(), toBall.normalized()) > 0.8f;
-    if (ball.owner() && inReach && random.chance(kSlideChance))
+    if (ball.owner() && inReach && random.chance(skill.slideChance))
         tap(*controls().kickBtn);
 }
 
 void ScriptedPlayer::steer(Vec2 direction) {
-    const Vec2 pushed = direction.rotated(random.range(-kUnsteadyDegrees, kUnsteadyDegrees));
+    Vec2 pushed = direction.rotated(random.range(-skill.unsteadyDegrees, skill.unsteadyDegrees));
+    if (skill.eightWays)
+        pushed = Vec2{1, 0}.rotated(std::round(pushed.angle() / kEighthOfATurn) * kEighthOfATurn);
     stage().input().move(kLeftThumb, controls().joystick->node().toGlobal(pushed * game::Joystick::kKnobTravel));
 }
 

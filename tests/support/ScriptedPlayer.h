@@ -5,11 +5,28 @@
 
 namespace spotkick::test {
 
+/// How well a `ScriptedPlayer` plays.
+struct Skill {
+    /// Between one decision and the next.
+    float reactionSeconds = 0.3f;
+    /// How far off the intended direction the thumb may push, either way.
+    float unsteadyDegrees = 14;
+    /// With arrow keys a direction is one of eight.
+    bool eightWays = false;
+    /// The odds of a slide when the rival's ball is in reach.
+    float slideChance = 0.5f;
+};
+/// Knows the game: the bots are tuned against this one.
+constexpr Skill kPractised{};
+/// A new player at the keyboard, fresh from the tutorial: slower, arrow keys only, and only ever shooting straight at
+/// the goal, never off a wall.
+constexpr Skill kBeginner{.reactionSeconds = 0.5f, .unsteadyDegrees = 20, .eightWays = true, .slideChance = 0.3f};
+
 /// Plays the user's side of the current match by touch, about as well as a person who knows the game:
 /// a few decisions a second, and an unsteady thumb. It stops with the match screen.
 class ScriptedPlayer : public Component {
 public:
-    explicit ScriptedPlayer(uint64_t seed) : random(seed) {}
+    explicit ScriptedPlayer(uint64_t seed, Skill skill = kPractised) : random(seed), skill(skill) {}
 
 private:
     void start() override;
@@ -21,6 +38,7 @@ private:
     game::InputController& controls() const;
 
     Random random;
+    Skill skill;
 };
 
 /// Opens a match against a bot that stays at one level. The seed decides all that follows.

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 
+#include <fmt/core.h>
+
 namespace spotkick {
 namespace {
 
@@ -21,6 +23,7 @@ SPOTKICK_COMPONENT(TextInput);
 void TextInput::configure(const Attributes& attributes) {
     attributes.read("maxLength", maxLength);
     attributes.read("multiline", multiline);
+    attributes.read("fullColor", fullColor);
 }
 
 void TextInput::awake() {
@@ -31,6 +34,11 @@ void TextInput::awake() {
     style.align = {0, multiline ? 1 : 0.5f};
     label->setStyle(style);
     caret->setActive(false);
+    if (selection)
+        selection->setActive(false);
+    if (counter)
+        countColor = counter->color;
+    showCount();
 
     const auto insertIfFocused = [this](const std::string& typed) {
         if (focused())
@@ -65,6 +73,7 @@ void TextInput::focus() {
 void TextInput::onPress(const Touch& touch) {
     const size_t tapped = label->caretIndexAt(label->node().toLocal(touch.position));
     focus();
+    select(false);
     moveCaret(tapped);
 }
 
@@ -74,6 +83,7 @@ void TextInput::onDisable() {
 }
 
 void TextInput::endEdit() {
+    select(false);
     stage().input().focus = {};
     onEndEdit.emit(text());
 }
@@ -89,6 +99,11 @@ void TextInput::update(float) {
 void TextInput::insert(std::string_view typed) {
     std::u32string added = decodeUtf8(typed);
     std::erase_if(added, [this](char32_t code) { return isUnprintable(code) && !(multiline && code == U'\n'); });
+    if (selectedAll) {
+        characters.clear();
+        caretIndex = 0;
+        select(false);
+    }
     if (const auto limit = static_cast<size_t>(maxLength); maxLength > 0)
         added.resize(std::min(added.size(), limit - std::min(limit, characters.size())));
     characters.insert(caretIndex, added);
@@ -97,6 +112,11 @@ void TextInput::insert(std::string_view typed) {
 }
 
 void TextInput::erase(size_t index) {
+    if (selectedAll) {
+        characters.clear();
+        select(false);
+        return changed();
+    }
     if (index >= characters.size())
         return;
     characters.erase(caretIndex = index, 1);
@@ -107,6 +127,7 @@ void TextInput::changed() {
     label->setText(escapeMarkup(text()));
     if (placeholder)
         placeholder->setActive(characters.empty());
+    showCount();
     moveCaret(caretIndex);
     onValueChanged.emit(text());
 }
@@ -115,6 +136,10 @@ void TextInput::handleKey(Key key) {
     if (!focused())
         return;
     const Vec2 line{0, label->style().fontSize * label->style().lineHeight};
+    if (key == Key::SelectAll)
+        return select(!characters.empty());
+    if (key != Key::Backspace && key != Key::Delete && key != Key::Enter)
+        select(false);
     switch (key) {
     case Key::Left: return moveCaret(caretIndex - std::min<size_t>(caretIndex, 1));
     case Key::Right: return moveCaret(caretIndex + 1);
@@ -127,6 +152,21 @@ void TextInput::handleKey(Key key) {
     case Key::Enter: return multiline ? insert("\n") : endEdit();
     default: return;
     }
+}
+
+void TextInput::select(bool all) {
+    selectedAll = all;
+    if (selection)
+        selection->setActive(all);
+    stage().requestLayout();
+}
+
+void TextInput::showCount() {
+    if (!counter)
+        return;
+    counter->node().setActive(maxLength > 0);
+    counter->setText(fmt::format("{}/{}", characters.size(), maxLength));
+    counter->color = std::ssize(characters) >= maxLength ? fullColor : countColor;
 }
 
 void TextInput::moveCaret(size_t index) {
@@ -148,6 +188,13 @@ void TextInput::layOut() {
     const Vec2 kept{std::max(lowest.x, std::min(at.x, highest.x)), std::max(lowest.y, std::min(at.y, highest.y))};
     const Vec2 shift = text.anchoredPosition() + kept - at;
     text.setAnchoredPosition(multiline ? Vec2{0, std::max(shift.y, 0.0f)} : Vec2{std::min(shift.x, 0.0f), 0});
+
+    if (selection && selectedAll) {
+        const Vec2 from = label->caretPosition(0);
+        const Vec2 to = label->caretPosition(characters.size());
+        selection->setPosition((from + to) / 2);
+        selection->setSize({to.x - from.x, selection->size().y});
+    }
 }
 
 } // namespace spotkick

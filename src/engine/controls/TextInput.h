@@ -9,6 +9,8 @@
 namespace spotkick {
 
 /// A field that takes the keyboard when it is tapped. Its "text" lies in a clipping node and moves to follow the caret.
+/// As on a desktop, Ctrl+A selects all, and what is typed then replaces it. An optional "counter" shows how much of
+/// `maxLength` is used, and turns to its "full" colour when no more fits.
 class TextInput : public Component, public TouchHandler {
 public:
     Signal<const std::string&> onValueChanged;
@@ -24,6 +26,7 @@ public:
 
     bool focused() const;
     void focus();
+    bool allSelected() const { return selectedAll; }
 
 protected:
     void configure(const Attributes& attributes) override;
@@ -40,12 +43,20 @@ private:
     void moveCaret(size_t index);
     void endEdit();
     void changed();
+    void select(bool all);
+    void showCount();
 
     Child<Text> label{this, "text"};
     Child<> caret{this, "caret"};
     OptionalChild<> placeholder{this, "placeholder"};
+    OptionalChild<> selection{this, "selection"};
+    OptionalChild<Text> counter{this, "counter"};
+    Color countColor;
+    /// The counter's colour once the text has reached `maxLength`.
+    Color fullColor{0.9f, 0.2f, 0.3f, 1};
     std::u32string characters;
     size_t caretIndex = 0;
+    bool selectedAll = false;
     double blinkStart = 0;
 };
 

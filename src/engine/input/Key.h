@@ -22,6 +22,8 @@ enum class Key {
     Home,
     End,
     Enter,
+    /// Ctrl+A.
+    SelectAll,
     Count,
 };
 

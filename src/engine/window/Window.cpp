@@ -138,6 +138,8 @@ void Window::handleKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     if (down && symbol.sym == SDLK_v && (symbol.mod & KMOD_CTRL))
         stage.input().paste(device::clipboardText());
+    if (symbol.sym == SDLK_a && (symbol.mod & KMOD_CTRL))
+        down ? stage.input().pressKey(Key::SelectAll) : stage.input().releaseKey(Key::SelectAll);
     for (const auto& [scancode, key] : kKeys)
         if (scancode == symbol.scancode)
             down ? stage.input().pressKey(key) : stage.input().releaseKey(key);

@@ -77,7 +77,7 @@ void AnalyticsManager::setPlayerProperties() {
     };
     for (const auto& [key, count] : counts)
         setUserProperty(key, std::to_string(count));
-    setUserProperty("club_role", enumName(player.gameState.clubRole));
+    setUserProperty("club_role", player.gameState.clubId.empty() ? "None" : enumName(player.gameState.clubRole));
     setUserProperty("club_id", player.gameState.clubId);
     setUserProperty("game_version", config.GameVersion);
     setUserProperty("game_build", std::to_string(config.GameBuild));

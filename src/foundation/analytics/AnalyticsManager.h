@@ -26,6 +26,9 @@ public:
     using Name = const std::string&;
     using Parameters = platform::ReportFields;
 
+    /// Takes the player's figures as they stand now into the properties that reports carry.
+    static void setPlayerProperties();
+
     struct Targets {
         bool app = false;
         bool product = false;
@@ -105,7 +108,6 @@ public:
 
 private:
     static void setLanguageProperties();
-    static void setPlayerProperties();
     static void SaveTotalGameTime();
     static int secondsOnScreen();
 

@@ -54,8 +54,11 @@ void UserSettings::applySettings() const {
 std::vector<model::PowerupData*> UserSettings::powerups() const {
     const std::string names = store.text(kPowerupsKey) + ",";
     std::vector<model::PowerupData*> slots;
-    for (size_t first = 0, comma = 0; (comma = names.find(',', first)) != names.npos; first = comma + 1)
-        slots.push_back(model::PowerupData::GetPowerupByString(names.substr(first, comma - first)));
+    for (size_t first = 0, comma = 0; (comma = names.find(',', first)) != names.npos; first = comma + 1) {
+        // A power-up that is still locked waits in its slot, unseen and unused, until its level is claimed.
+        model::PowerupData* powerup = model::PowerupData::GetPowerupByString(names.substr(first, comma - first));
+        slots.push_back(powerup && powerup->isUnlocked() ? powerup : nullptr);
+    }
     slots.resize(std::max<size_t>(slots.size(), Config::PowerupSlotCount));
     return slots;
 }

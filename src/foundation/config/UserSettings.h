@@ -35,7 +35,8 @@ public:
     void saveSettings(Switches switches);
     void applySettings() const;
 
-    /// The player's power-up in each slot; null for a slot that is empty or names one that the player lacks.
+    /// The player's power-up in each slot; null for a slot that is empty, or names one that the player lacks or has not
+    /// unlocked yet.
     std::vector<model::PowerupData*> powerups() const;
     /// A type's name for each slot, empty for none.
     void savePowerups(const std::vector<std::string>& names);

@@ -76,6 +76,13 @@ struct StadItemData : GameItem {
 
     /// The catalogue's stadium, or null.
     static const StadItemData* byId(int id);
+
+    /// A match's fans and gold with the bonus of the player's stadium, rounded down as the server pays it.
+    PrizeData withBonus(PrizeData prize) const {
+        prize.fans += prize.fans * fanRatio / 100;
+        prize.golds += prize.golds * goldRatio / 100;
+        return prize;
+    }
 };
 BOOST_DESCRIBE_STRUCT(StadItemData, (GameItem), (fanRatio, goldRatio))
 

@@ -22,11 +22,14 @@ constexpr int kNoClubLogo = -1;
 /// Never the user's own, unless there is no other.
 const AvatarItemData& drawAvatar(Random& random) {
     const int seasonLevel = DataProxy::userState().seasonState.userSeason.level;
-    std::vector rarities{RarityCategory::Common, RarityCategory::Rare};
-    if (seasonLevel >= kEpicSeasonLevel)
-        rarities.push_back(RarityCategory::Epic);
-    if (seasonLevel >= kLegendSeasonLevel)
-        rarities.push_back(RarityCategory::Legend);
+    std::vector rarities{RarityCategory::Common};
+    if (!facesBeginner()) {
+        rarities.push_back(RarityCategory::Rare);
+        if (seasonLevel >= kEpicSeasonLevel)
+            rarities.push_back(RarityCategory::Epic);
+        if (seasonLevel >= kLegendSeasonLevel)
+            rarities.push_back(RarityCategory::Legend);
+    }
 
     std::vector<const AvatarItemData*> avatars = AvatarItemData::getAvatarsByCategories(rarities);
     if (avatars.size() > 1)
@@ -51,6 +54,10 @@ void drawClub(TeamInfoData& card, Random& random) {
 }
 
 } // namespace
+
+bool facesBeginner() {
+    return ownTeam().stats.wins <= kBeginnersWins;
+}
 
 TeamInfoData createTeamInfo() {
     Random& random = stage().random;

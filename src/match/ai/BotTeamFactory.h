@@ -6,6 +6,11 @@
 /// Makes bots that look like players. Their names and tunings are in DataProxy, where start-up puts them.
 namespace spotkick::game::BotTeamFactory {
 
+/// Until the user has won more often than this, bots go easy: they keep only a part of their pace, bring no
+/// power-ups, and play avatars no stronger than the user's first.
+constexpr int kBeginnersWins = 2;
+bool facesBeginner();
+
 /// A random card of about the user's own standing.
 model::TeamInfoData createTeamInfo();
 

@@ -71,6 +71,8 @@ void MatchResultPanel::start() {
     connectButtons();
 
     reward = shell::SeasonManager::getSeasonMatchReward().matchReward(outcome(), match().getMyTeam().score());
+    if (const auto* stadium = model::StadItemData::byId(ownTeam().stadId))
+        reward = stadium->withBonus(reward);
     shell::ShopManager::instance().onBuyProduct.connect(
         *this, [this](bool success, const BaseOffer& offer, const auto*) { onBuyComplete(success, offer); });
     fanEffect->onItemSpawn.connect([] { audio::effects().flag.play(); });

@@ -10,6 +10,7 @@
 #include "foundation/text/Translate.h"
 #include "foundation/ui/AlertPopup.h"
 #include "foundation/ui/BaseScreen.h"
+#include "match/ai/BotTeamFactory.h"
 #include "online/commands/NetworkCMDManager.h"
 #include "online/rooms/NetClientManager.h"
 #include "shell/AdManager.h"
@@ -147,7 +148,7 @@ void Match::dealPowerups() {
     for (const model::PowerupData* selected : UserSettings::instance().powerups())
         if (selected)
             getMyTeam().addPowerup(selected->type);
-    if (isOnline())
+    if (isOnline() || BotTeamFactory::facesBeginner())
         return;
     std::vector<model::PowerupType>& bots = getMyRival().powerupInventory;
     bots = model::DataProxy::gameState().powerups.keys();

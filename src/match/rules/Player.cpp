@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/ui/GameColors.h"
+#include "match/ai/BotTeamFactory.h"
 #include "match/rules/Match.h"
 #include "online/commands/NetworkCMDManager.h"
 
@@ -22,8 +23,6 @@ constexpr size_t kMiddleGoalSpot = 3;
 
 constexpr float kSlowestThought = 0.25f;
 constexpr float kQuickestThought = 0.1f;
-/// Until the user has won more often than this, bots keep only a part of their pace.
-constexpr int kBeginnersWins = 2;
 constexpr int kPacePercentForBeginners = 60;
 
 constexpr float kReturnSeconds = 1;
@@ -75,7 +74,7 @@ void Player::takeSkills(const model::AvatarItemData& avatar) {
     if (team->isAITeam) {
         attackState.thinkTime = mix(kSlowestThought, kQuickestThought, percent(levelData.move));
         log::info("AI Attack Think Time:::{}", attackState.thinkTime);
-        if (model::ownTeam().stats.wins <= kBeginnersWins)
+        if (BotTeamFactory::facesBeginner())
             levelData.move = levelData.move * kPacePercentForBeginners / 100;
     }
 

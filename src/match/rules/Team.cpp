@@ -41,7 +41,8 @@ const std::vector<Player*>& Team::createPlayers() {
     setAILevel(firstAILevel);
     const int seasonLevel = model::DataProxy::userState().seasonState.userSeason.level;
     const int seasonsLevel = static_cast<int>(std::nearbyint(seasonLevel * Config::AISettingCount / kTopSeasonLevel));
-    _maxAILevel = holdWithin(firstAILevel + 1, 1, Config::AISettingCount);
+    const int climb = BotTeamFactory::facesBeginner() ? 0 : 1;
+    _maxAILevel = holdWithin(firstAILevel + climb, 1, Config::AISettingCount);
     _minAILevel = holdWithin(seasonsLevel, 1, Config::AISettingCount);
 
     for (int i = 0; i < Match::playerCount; ++i) {

@@ -6,6 +6,7 @@ namespace spotkick::view {
 namespace {
 
 constexpr float kRestingScale = 0.9f;
+constexpr Vec2 kNarrowest{4, 3};
 constexpr float kHoldSeconds = 2;
 constexpr float kZoomInSeconds = 0.5f;
 constexpr float kGoalZoomSeconds = 0.8f;
@@ -19,7 +20,11 @@ SPOTKICK_COMPONENT(MatchCamera);
 
 float MatchCamera::fillScale() const {
     const Vec2 screen = node().parent()->size();
-    return std::max(screen.x / stadium->size().x, screen.y / stadium->size().y);
+    const float across = screen.x / stadium->size().x;
+    // Narrower than 4:3, covering the height would cut off both goals: the ground fits the width instead.
+    if (screen.x * kNarrowest.y < screen.y * kNarrowest.x)
+        return across;
+    return std::max(across, screen.y / stadium->size().y);
 }
 
 float MatchCamera::fillOffset() const {

@@ -13,7 +13,8 @@ public:
     void showOuttroEffect();
 
 private:
-    /// The scale at which the stadium just covers the screen, and the height at which its top then meets the screen's.
+    /// The scale at which the stadium just covers the screen, or in a window narrower than 4:3 just fits its width; and
+    /// the height at which its top then meets the screen's.
     float fillScale() const;
     float fillOffset() const;
 

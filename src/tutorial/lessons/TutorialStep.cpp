@@ -2,6 +2,8 @@
 
 #include "engine/layout/Attributes.h"
 #include "engine/scene/Stage.h"
+#include "foundation/config/Config.h"
+#include "foundation/text/Translate.h"
 #include "match/view/MatchScreen.h"
 #include "tutorial/lessons/TutorialManager.h"
 
@@ -16,6 +18,8 @@ constexpr float kBoostRefillSeconds = 4;
 constexpr int kMatchGoals = 2;
 /// Those of the `Match` lesson count towards it.
 constexpr int kFinalGoals = 3;
+/// How long a lesson is shown with the bot at the controls, about as long as a player takes.
+constexpr float kDemonstrationSeconds = 8;
 
 void sendToReadySpot(game::Player& player) {
     player.transportToSpot(*player.readySpot);
@@ -59,8 +63,9 @@ void TutorialStep::start() {
     manager().tutorialGuide->show(GuideLocation::Unchanged, lesson().speakKey, kSpeakDelay);
 }
 
-void TutorialStep::update(float) {
-    if (!lesson().isPassed || !(this->*lesson().isPassed)())
+void TutorialStep::update(float dt) {
+    showGoals();
+    if (!lesson().isPassed || !((this->*lesson().isPassed)() || demonstrated(dt)))
         return;
     setActive(false);
     manager().stepComplete();
@@ -171,7 +176,8 @@ void TutorialStep::powerupSetup() {
 }
 
 bool TutorialStep::powerupControl() {
-    if (!me().team->powerupInventory.empty())
+    // The lesson goes on once the player has seen the freeze through.
+    if (!me().team->powerupInventory.empty() || me().team->currentPowerup)
         return false;
     me().disableMoving = false;
     return true;
@@ -211,6 +217,20 @@ void TutorialStep::tutorialEndSetup() {
 
 bool TutorialStep::tutorialEndControl() {
     return match().teamAScore >= kFinalGoals;
+}
+
+void TutorialStep::showGoals() {
+    if (!goalsTxt)
+        return;
+    const int needed = type == TutorialStepType::Match ? kMatchGoals : kFinalGoals;
+    goalsTxt->setText(TranslateUpper("TUTO_GOALS", std::min(match().teamAScore, needed), needed));
+}
+
+bool TutorialStep::demonstrated(float dt) {
+    if (!Config::instance().userAIMode)
+        return false;
+    shownSeconds += dt;
+    return shownSeconds >= kDemonstrationSeconds;
 }
 
 TutorialManager& TutorialStep::manager() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Child.h"
+#include "engine/text/Text.h"
 
 namespace spotkick::game {
 class InputController;
@@ -37,6 +38,8 @@ public:
     TutorialStepType type = TutorialStepType::Joystick;
     /// For `Move`, the mark to reach.
     OptionalChild<> indicator{this, "indicator"};
+    /// The goals scored of those that pass the lesson.
+    OptionalChild<Text> goalsTxt{this, "goalsTxt"};
 
     /// A test for `ScoreStrong` that sets a missed shot up again. No lesson is passed by it.
     bool scoreStrongControl();
@@ -80,8 +83,15 @@ private:
     view::MatchScreen& screen() const;
     game::Match& match() const;
     game::InputController& controls() const;
+    /// With the bot steering the user's player (`--autoplay`) nobody presses the controls that a lesson waits for, so
+    /// each lesson is shown for a while and then passed.
+    bool demonstrated(float dt);
     game::Player& me() const;
     game::Player& rival() const;
+
+    void showGoals();
+
+    float shownSeconds = 0;
 };
 
 } // namespace spotkick::tutorial

@@ -1,3 +1,5 @@
+#include "core/Markup.h"
+#include "core/Utf8.h"
 #include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/widgets/ResourceEffect.h"
@@ -10,6 +12,7 @@
 #include "screens/collection/shop/OfferRules.h"
 #include "screens/collection/shop/ResourceRequirePopup.h"
 #include "screens/collection/unlock/UnlockPopup.h"
+#include "tests/support/GameLanguages.h"
 #include "tests/support/SceneTest.h"
 
 namespace spotkick::view {
@@ -45,6 +48,13 @@ TEST_F(Collection, AvatarsAreListedByLevelThenReadinessThenTheWeakestFirst) {
     owned(9).level = 2;
     save();
     EXPECT_LT(waitFor("item9").globalPosition().x, waitFor("item6").globalPosition().x);
+}
+
+TEST_F(Collection, AnUpgradeWithoutTheCardsSaysWhatItLacks) {
+    open("Team");
+    ASSERT_FALSE(owned(3).hasCardsForNextLevel());
+    tap("item3/btns/upgradeBtn");
+    EXPECT_EQ(textOf("descTxt"), Translate("NEED_CARDS"));
 }
 
 TEST_F(Collection, WhatIsAtItsLastLevelIsCompleteAndOffersNoUpgrade) {
@@ -223,6 +233,42 @@ TEST_F(Collection, OffersAreWorkedOutAndWrittenAsTheShopShowsThem) {
     EXPECT_EQ(chestCountdown(26 * 3600), "Next in \n 1 DAY");
     EXPECT_EQ(chestCountdown(3 * 3600 + 300), "Next in \n 03:05");
     EXPECT_EQ(chestCountdown(-4), "ENDS SOON");
+}
+
+/// Whether a number in the text starts or ends a line apart from the word beside it.
+bool partsANumber(Text& text) {
+    const std::u32string plain = decodeUtf8(plainText(text.text()));
+    const auto isDigit = [&](size_t i) { return i < plain.size() && plain[i] >= U'0' && plain[i] <= U'9'; };
+    const auto isBlank = [&](size_t i) { return i < plain.size() && (plain[i] == U' ' || plain[i] == U'\u00a0'); };
+    const auto isWord = [&](size_t i) { return i < plain.size() && !isBlank(i) && !isDigit(i) && plain[i] != U'\n'; };
+    const auto sameLine = [&](size_t a, size_t b) { return text.caretPosition(a).y == text.caretPosition(b).y; };
+    for (size_t first = 0; first < plain.size(); ++first) {
+        if (!isDigit(first) || (first > 0 && isDigit(first - 1)))
+            continue;
+        size_t last = first;
+        while (isDigit(last + 1) || (plain[last + 1] == U'.' && isDigit(last)))
+            ++last;
+        const bool wordBefore = first >= 2 && isBlank(first - 1) && isWord(first - 2);
+        const bool wordAfter = isBlank(last + 1) && isWord(last + 2);
+        if ((wordBefore || wordAfter) && !(wordBefore && sameLine(first - 2, first)) &&
+            !(wordAfter && sameLine(last, last + 2)))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Collection, ANumberStaysOnTheLineOfItsWordsInEveryLanguage) {
+    for (const std::string_view scene : {"PowerupSelection", "Stad"}) {
+        for (const LocalizationData& language : gameLanguages()) {
+            open(scene, language.name);
+            for (Text* text : stage().root().getAll<Text>()) {
+                if (text->running()) {
+                    EXPECT_FALSE(partsANumber(*text))
+                        << plainText(text->text()) << " in " << scene << ", " << language.name;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/StartupManager.h"
+#include "core/JsonRecord.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
@@ -8,6 +9,8 @@
 #include "screens/home/levels/LevelupPanel.h"
 #include "tests/support/SceneTest.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace spotkick::test {
@@ -53,6 +56,59 @@ TEST_F(HomeViews, ARatingDecidesWhereThePlayerGoesAndWhenThePromptReturns) {
         EXPECT_EQ(settings.nextRateTime(), each.next);
         EXPECT_TRUE(BasePopup::popups().empty());
     }
+}
+
+TEST_F(HomeViews, ABadgeCountsOnlyWhatCanBeDoneAndALockedPowerupIsNeitherShownNorPlayed) {
+    open("Events");
+    UserGameState& player = DataProxy::gameState();
+    ASSERT_TRUE(player.isDailyRewardAvailable());
+    for (const bool unlocked : {false, true}) {
+        player.unlockedFeatures.DailyReward = unlocked;
+        player.unlockedFeatures.LargeGoalPost = unlocked;
+        DataProxy::instance().onGameStateSaved.emit();
+        step();
+        EXPECT_EQ(isShown("calendarNotif"), unlocked);
+        EXPECT_EQ(isShown("calendarBtn/lockImg"), !unlocked);
+        UserSettings::instance().savePowerups({"LargeGoalPost", "", ""});
+        const PowerupData* slot = UserSettings::instance().powerups()[0];
+        EXPECT_EQ(slot != nullptr, unlocked);
+    }
+}
+
+TEST_F(HomeViews, SupportSendsThePlayersFiguresAsTheyAreAndEveryLinkShowsItsAddress) {
+    open("Settings");
+    TeamInfoData& team = ownTeam();
+    team.level = 1;
+    team.fans = 10;
+    team.stats.matchCount = 5;
+    DataProxy::gameState().clubId.clear();
+    tap("supportBtn");
+    EXPECT_EQ(textOf("notifBar/txt"), Translate("MAIL_FALLBACK", Config::instance().supportMail));
+
+    std::string line, last;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(profile.path()))
+        if (file.path().filename() == "user-reports.jsonl")
+            for (std::ifstream lines(file.path()); std::getline(lines, line);)
+                last = line;
+    const Json report = parseJson(last);
+    EXPECT_EQ(report["fields"]["level"], "1");
+    EXPECT_EQ(report["fields"]["fans"], "10");
+    EXPECT_EQ(report["fields"]["match_count"], "5");
+    EXPECT_EQ(report["fields"]["club_role"], "None");
+
+    wait(5);
+    tap("privacyBtn");
+    EXPECT_EQ(textOf("notifBar/txt"), Translate("LINK_FALLBACK", Config::instance().privacyPolicyURL));
+}
+
+TEST_F(HomeViews, TheFanBarReadsAsABarFromTheFirstFans) {
+    open("Main");
+    ownTeam().fans = 25;
+    ownTeam().level = 1;
+    DataProxy::instance().onGameStateSaved.emit();
+    const Node& bar = waitFor("fanBar/bar");
+    const float filled = bar.size().x * bar.get<Image>()->fill;
+    EXPECT_GT(filled, 3 * bar.size().y) << "a round blob, not a bar";
 }
 
 TEST_F(HomeViews, TheTrackingPromptComesOnce) {

@@ -90,7 +90,9 @@ void TeamScreenItem::showLockedItem(const AvatarItemData& state) {
     lockImg->setActive(lacksLevel);
     cardImg->setActive(lacksCards);
     unlockImg->setActive(isReady);
-    unlockBtn->setInteractive(isReady);
+    // It looks unready until it is, but a tap says what is missing.
+    unlockBtn->setInteractive(true);
+    unlockBtn->node().grey = !isReady;
     unlockBtn->showCost(state.nextLevelData() ? state.nextLevelData()->requires_ : RequirementData{});
 
     std::string info = isReady ? Translate("READY_TO_UNLOCK") : "";
@@ -107,7 +109,9 @@ void TeamScreenItem::showLockedItem(const AvatarItemData& state) {
 void TeamScreenItem::showReadyItem(const AvatarItemData& state, bool isSelected) {
     selectBtn->translate(isSelected ? "SELECTED" : "SELECT");
     selectBtn->setInteractive(!isSelected);
-    levelUpgradeBtn->setInteractive(state.hasCardsForNextLevel());
+    // Without the cards it looks unready but still takes a tap, and says what it lacks.
+    levelUpgradeBtn->setInteractive(true);
+    levelUpgradeBtn->node().grey = !state.hasCardsForNextLevel();
     if (const AvatarLevelData* next = state.nextLevelData())
         levelUpgradeBtn->showCost(next->requires_);
     if (state.hasCardsForNextLevel())

@@ -33,8 +33,10 @@ void EventsScreen::start() {
 void EventsScreen::updateVisual() {
     showCount(*trophyNotif, claimableTrophySteps());
     showCount(*dailyNotif, claimableDailySteps());
-    showCount(*calendarNotif, int{DataProxy::gameState().isDailyRewardAvailable()});
-    calendarLock->setActive(!DataProxy::gameState().unlockedFeatures.DailyReward);
+    const model::UserGameState& player = DataProxy::gameState();
+    const bool calendarOpen = player.unlockedFeatures.DailyReward;
+    showCount(*calendarNotif, int{calendarOpen && player.isDailyRewardAvailable()});
+    calendarLock->setActive(!calendarOpen);
 }
 
 void EventsScreen::calendarBtnHandler() {

@@ -7,6 +7,7 @@
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/text/Translate.h"
+#include "foundation/ui/NotifBar.h"
 #include "online/ServerConnector.h"
 #include "online/rooms/NetClientManager.h"
 #include "platform/links/ExternalLinks.h"
@@ -41,10 +42,19 @@ void SettingsPopup::connectSwitches() {
     notifBtn->onValueChanged.connect([&settings](bool on) { settings.saveSettings({.notif = on}); });
 }
 
+namespace {
+
+/// Whether a browser opens cannot be told from here, so the player is also shown where the link leads.
+void openWithAddress(const std::string& url) {
+    ExternalLinks::instance().open(url);
+    showNotice(Translate("LINK_FALLBACK", url));
+}
+
+} // namespace
+
 void SettingsPopup::connectButtons() {
-    privacyBtn->onClick.connect([] { ExternalLinks::instance().open(Config::instance().privacyPolicyURL); });
-    feedbackBtn->onClick.connect(
-        [] { ExternalLinks::instance().open(LocalizationManager::instance().currentLocal().feedbackLink); });
+    privacyBtn->onClick.connect([] { openWithAddress(Config::instance().privacyPolicyURL); });
+    feedbackBtn->onClick.connect([] { openWithAddress(LocalizationManager::instance().currentLocal().feedbackLink); });
     tutorialResetBtn->onClick.connect([this] {
         AnalyticsManager::ButtonLog("tutorial_again", ButtonOn::Popup);
         net::NetClientManager::instance().playTutorialMatch();
@@ -52,7 +62,9 @@ void SettingsPopup::connectButtons() {
     });
     supportBtn->onClick.connect([] {
         AnalyticsManager::ButtonLog("support", ButtonOn::Popup);
+        AnalyticsManager::setPlayerProperties();
         net::backEnd().openSupportMail();
+        showNotice(Translate("MAIL_FALLBACK", Config::instance().supportMail));
     });
     langBtn->onClick.connect([] {
         AnalyticsManager::ButtonLog("language", ButtonOn::Popup);
