@@ -1,18 +1,15 @@
 #include "bench/Bench.h"
-#include "bench/Crowd.h"
-#include "platform/wire/RelayTransport.h"
+#include "bench/RelayPlayers.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <thread>
 
 namespace spotkick::bench {
 namespace {
 
-using namespace platform;
 using namespace std::chrono_literals;
 using test::RawSocket;
 
@@ -22,14 +19,13 @@ constexpr int kEventsPerSecond = 50;
 constexpr int kTricklers = 2000;
 constexpr auto kMostWaitForClosing = 30s;
 
-/// Two players in a room, and a third who comes later, on one socket.
-class Room {
+/// Two players in a room, and a third who comes later.
+class Room : public RelayPlayers {
 public:
-    explicit Room(test::ServerProcess& server) : crowd(signUp(server, 3)), port(server.port()) {
-        for (int player = 0; player < 2; ++player) {
-            connect();
-            serviceUntil([&] { return seated > player; });
-        }
+    explicit Room(test::ServerProcess& server)
+        : RelayPlayers(server, 3, [](int player) { return player < 2 ? "flood" : "next"; }), port(server.port()) {
+        connect();
+        connect();
     }
 
     /// Sends reliable events from one player to the other while empty datagrams pour in.
@@ -41,79 +37,20 @@ public:
             for (; empty < elapsed * kEmptyDatagramsPerSecond / 1000; ++empty)
                 noise.send("");
             for (; sent < elapsed * kEventsPerSecond / 1000; ++sent)
-                send();
+                send(host->peers[0], true);
         }
-        serviceUntil([this] { return underWay == 0; });
+        serviceUntil([this] { return reliableUnderWay == 0; });
     }
 
     /// In ms, from connecting to being in a room.
     double seatNewcomer() {
         const auto start = Clock::now();
         connect();
-        serviceUntil([&] { return seated == 3; });
         return seated == 3 ? millisecondsSince(start) : -1;
     }
 
-    std::vector<double> delays;
-    int underWay = 0;
-
 private:
-    void connect() {
-        const ENetAddress address{htonl(INADDR_LOOPBACK), static_cast<enet_uint16>(port)};
-        enet_host_connect(host.get(), &address, kRelayChannels, 0);
-    }
-
-    void send() {
-        const Clock::time_point now = Clock::now();
-        request::RaiseEvent event{3, Bytes(sizeof now)};
-        std::memcpy(event.content.data(), &now, sizeof now);
-        sendRelayMessage(host->peers[0], encodeRequest(event), Delivery::Reliable);
-        ++underWay;
-    }
-
-    void serviceUntil(const std::function<bool()>& isDone) {
-        for (const auto end = Clock::now() + 5s; !isDone() && Clock::now() < end;)
-            service();
-    }
-
-    void service() {
-        ENetEvent event;
-        for (int got = enet_host_service(host.get(), &event, 0); got > 0;
-             got = enet_host_check_events(host.get(), &event)) {
-            const RelayPacket packet(event.packet);
-            if (event.type == ENET_EVENT_TYPE_CONNECT)
-                takeSeat(*event.peer);
-            else if (packet)
-                hear(decodeNotice({packet->data, packet->dataLength}).value());
-        }
-        std::this_thread::sleep_for(100us);
-    }
-
-    void takeSeat(ENetPeer& peer) {
-        configureRelayPeer(peer);
-        const auto player = &peer - host->peers;
-        const RelayRequest steps[] = {request::Hello{crowd[player].relayToken, "bench", "1"},
-                                      request::EnterRegion{"local"},
-                                      request::CreateRoom{.name = player < 2 ? "flood" : "next", .joinIfExists = true}};
-        for (const RelayRequest& step : steps)
-            sendRelayMessage(peer, encodeRequest(step));
-    }
-
-    void hear(const RelayNotice& notice) {
-        seated += std::holds_alternative<notice::RoomEntered>(notice) ? 1 : 0;
-        const auto* event = std::get_if<RelayEvent>(&notice);
-        if (!event || event->code >= kFirstRelayEvent)
-            return;
-        Clock::time_point sendTime;
-        std::memcpy(&sendTime, event->content.data(), sizeof sendTime);
-        delays.push_back(millisecondsSince(sendTime));
-        --underWay;
-    }
-
-    std::vector<CrowdMember> crowd;
     int port;
-    RelayHost host = createRelayHost(nullptr, 3);
-    int seated = 0;
 };
 
 /// In ms, from sending a call to its answer's head.
@@ -134,7 +71,7 @@ const Benchmark relayFlood("guard-relay", [] {
     Room room(server);
     room.playThroughFlood();
     report("guard-relay-flood-p99", percentile(room.delays, 0.99), "ms");
-    report("guard-relay-flood-lost", room.underWay, "messages");
+    report("guard-relay-flood-lost", room.reliableUnderWay, "messages");
     report("guard-relay-newcomer", room.seatNewcomer(), "ms");
 });
 
