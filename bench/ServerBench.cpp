@@ -1,9 +1,13 @@
 #include "bench/Bench.h"
 #include "bench/Crowd.h"
+#include "foundation/model/Club.h"
 #include "platform/wire/EventStream.h"
+#include "server/store/DocumentText.h"
 #include "server/store/Store.h"
 
+#include <csignal>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
@@ -125,6 +129,111 @@ private:
     int waiting = 0;
     Clock::time_point lastHeard;
 };
+
+constexpr int kClubs = 50'000;
+constexpr int kSearches = 200;
+
+/// Fills a stopped server's store with clubs, as it would have kept them before their names were indexed, so that
+/// the server's start makes them findable too.
+void foundClubs(const test::ServerProcess& server) {
+    server::Store store(server.dataFolder() + "/store.sqlite");
+    std::vector<server::Document> documents;
+    for (int number = 0; number < kClubs; ++number) {
+        const std::string id = fmt::format("club{:05}", number);
+        const model::ClubInfo info{.id = id,
+                                   .name = fmt::format("Club {} {}", number, "Rovers"),
+                                   .tag = "C",
+                                   .memberLimit = 30,
+                                   .memberCount = 1 + number % 30};
+        documents.push_back({"clubIds/" + id, "true"});
+        documents.push_back({fmt::format("clubs/{}/info", id), server::toDocumentText(info)});
+    }
+    store.commit(documents);
+}
+
+/// A player's connection for calls, which counts the answers as they come in whole.
+class Caller {
+public:
+    Caller(CrowdMember member, int port) : member(std::move(member)), socket(RawSocket::Kind::Tcp, port) {}
+
+    void call(const std::string& function, const std::string& form) {
+        sentAt = Clock::now();
+        socket.send(fmt::format("POST /functions/game_api_v1/{} HTTP/1.1\r\n"
+                                "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                                function, member.idToken, form.size(), form));
+        ++waiting;
+    }
+
+    /// The delay in ms of each answer that has come in whole.
+    std::vector<double> hear() {
+        std::vector<double> delays;
+        buffer += socket.receive();
+        for (std::size_t head; (head = buffer.find("\r\n\r\n")) != std::string::npos;) {
+            const std::size_t length = buffer.find("Content-Length: ");
+            const std::size_t size = length < head ? std::stoul(buffer.substr(length + 16)) : 0;
+            if (buffer.size() < head + 4 + size)
+                break;
+            buffer.erase(0, head + 4 + size);
+            delays.push_back(millisecondsSince(sentAt));
+            --waiting;
+        }
+        if (Clock::now() - sentAt > 20s)
+            throw std::runtime_error("the server has fallen silent");
+        return delays;
+    }
+
+    bool isWaiting() const { return waiting > 0; }
+    int descriptor() const { return socket.descriptor(); }
+
+    CrowdMember member;
+
+private:
+    RawSocket socket;
+    std::string buffer;
+    Clock::time_point sentAt;
+    int waiting = 0;
+};
+
+void awaitAny(std::initializer_list<const Caller*> callers) {
+    std::vector<pollfd> watched;
+    for (const Caller* caller : callers)
+        watched.push_back({.fd = caller->descriptor(), .events = POLLIN});
+    ::poll(watched.data(), watched.size(), 1);
+}
+
+const std::string kMissingName = "clubName=Nowhere%20United";
+
+const Benchmark clubSearch("server-club-search", [] {
+    test::ServerProcess server;
+    server.stop(SIGTERM);
+    foundClubs(server);
+    server.start();
+    std::vector<CrowdMember> members = signUp(server, 2);
+    Caller searcher(std::move(members[0]), server.port()), bystander(std::move(members[1]), server.port());
+
+    std::vector<double> searches;
+    while (searches.size() < kSearches) {
+        searcher.call("getclubsbyname", kMissingName);
+        for (std::vector<double> heard; heard.empty();
+             heard = searcher.hear(), searches.insert(searches.end(), heard.begin(), heard.end()))
+            awaitAny({&searcher});
+    }
+    report("server-club-search", percentile(searches, 0.5), "ms");
+
+    std::vector<double> renames;
+    int renameCount = 0;
+    while (renames.size() < kSearches) {
+        if (!searcher.isWaiting())
+            searcher.call("getclubsbyname", kMissingName);
+        if (!bystander.isWaiting())
+            bystander.call("updateteaminfo", fmt::format("{}&name=Team{}", bystander.member.teamForm, ++renameCount));
+        awaitAny({&searcher, &bystander});
+        searcher.hear();
+        for (const double delay : bystander.hear())
+            renames.push_back(delay);
+    }
+    report("server-club-search-bystander", percentile(renames, 0.5), "ms");
+});
 
 const Benchmark serverLoad("server", [] {
     report("server-floor", measureFloor(), "commits/s");

@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "server/clubs/StoredClub.h"
 #include "server/functions/Call.h"
 
 #include <filesystem>
@@ -25,7 +26,12 @@ Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
       documents(dataPath("store.sqlite")),
       settingsFile(dataPath("settings.json")),
       signer(dataPath("token.key"), this->clock),
-      generator(seed) {}
+      generator(seed) {
+    run("", [](Call& call) {
+        StoredClub::makeAllFindable(call);
+        return succeed();
+    });
+}
 
 Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form) {
     try {

@@ -2,6 +2,7 @@
 
 #include "server/store/LogCopier.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,13 @@ struct Document {
     std::optional<std::string> text;
 };
 
+/// How a search finds a document: by a text sought within its `key`, or unasked when it is `offered`.
+struct Finding {
+    std::string path;
+    std::string key;
+    bool offered = false;
+};
+
 /// All that the server keeps: JSON documents by path, in one SQLite file that no other server may open meanwhile.
 /// Every operation throws `std::runtime_error` when SQLite fails.
 class Store {
@@ -29,8 +37,13 @@ public:
     /// The documents whose paths start with `prefix`, in the order of their paths.
     std::vector<Document> readAll(const std::string& prefix);
 
+    /// Up to `limit` paths whose key holds `sought`, or that are offered when nothing is sought, taken in the order
+    /// of their findings from a place that `start` picks. A document's finding goes when the document does.
+    std::vector<std::string> find(const std::string& sought, std::size_t limit, std::uint64_t start);
+    bool isFindable(const std::string& path);
+
     /// When it returns, all of the changes are on the disk; when it throws, none is.
-    void commit(const std::vector<Document>& changes);
+    void commit(const std::vector<Document>& changes, const std::vector<Finding>& findings = {});
 
 private:
     /// Held for the life of the store. It is a lock of its own kind, apart from SQLite's, and the descriptor stays open
@@ -52,12 +65,15 @@ private:
     Statement prepare(const char* sql);
     /// Binds the texts in order and returns the rows, each a path and a text.
     std::vector<Document> run(const Statement& statement, std::initializer_list<std::string_view> texts = {});
+    std::vector<std::string> find(const Statement& statement, const std::string& sought, std::size_t limit,
+                                  std::int64_t from, std::int64_t to);
     void check(int result);
     static int onCommit(void* copier, sqlite3* database, const char* name, int pages);
 
     FileLock lock;
     std::unique_ptr<sqlite3, Closer> database;
     Statement selectOne, selectRange, upsert, erase, begin, end;
+    Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;
     std::unique_ptr<LogCopier> copier;
 };
 
