@@ -3,10 +3,16 @@
 #include "server/clubs/StoredClub.h"
 #include "server/functions/Call.h"
 
+#include "core/Log.h"
+
 #include <filesystem>
 
 namespace spotkick::server {
 namespace {
+
+/// A batch is bounded so that no call waits long behind the others.
+constexpr std::size_t kMaxCallsInBatch = 128;
+constexpr auto kMaxBatchTime = std::chrono::milliseconds(5);
 
 /// A folder made here is its owner's alone: it will hold e-mail addresses and links that sign in.
 const std::string& makeFolder(const std::string& folder) {
@@ -19,6 +25,12 @@ const std::string& makeFolder(const std::string& folder) {
 }
 
 } // namespace
+
+struct Backend::BatchedCall {
+    Reply reply;
+    std::vector<Document> changes;
+    std::function<void(std::optional<Reply>)> answer;
+};
 
 Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
     : folder(makeFolder(dataFolder)),
@@ -33,7 +45,10 @@ Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
     });
 }
 
+Backend::~Backend() = default;
+
 Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form) {
+    commitBatch();
     try {
         Call call(*this, uid, std::move(form));
         Reply reply = work(call);
@@ -43,6 +58,44 @@ Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& wo
     } catch (const Refusal& refusal) {
         return refusal.reply;
     }
+}
+
+void Backend::runInBatch(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
+                         std::function<void(std::optional<Reply>)> answer) {
+    if (!documents.isInBatch()) {
+        documents.beginBatch();
+        batchOpened = std::chrono::steady_clock::now();
+        onBatchOpened.emit();
+    }
+    try {
+        Call call(*this, uid, std::move(form));
+        Reply reply = work(call);
+        std::vector<Document> changes = reply.isRefusal() ? std::vector<Document>() : call.store().commit();
+        batch.push_back({std::move(reply), std::move(changes), std::move(answer)});
+    } catch (const Refusal& refusal) {
+        batch.push_back({refusal.reply, {}, std::move(answer)});
+    }
+    if (batch.size() >= kMaxCallsInBatch || std::chrono::steady_clock::now() - batchOpened >= kMaxBatchTime)
+        commitBatch();
+}
+
+void Backend::commitBatch() {
+    if (!documents.isInBatch())
+        return;
+    std::vector<BatchedCall> calls = std::exchange(batch, {});
+    bool isKept = true;
+    try {
+        documents.endBatch();
+    } catch (const std::exception& fault) {
+        log::error("Backend batch of {} calls failed: {}", calls.size(), fault.what());
+        isKept = false;
+    }
+    if (isKept)
+        for (const BatchedCall& call : calls)
+            if (!call.reply.isRefusal())
+                onCommitted.emit(call.changes);
+    for (BatchedCall& call : calls)
+        call.answer(isKept ? std::optional(std::move(call.reply)) : std::nullopt);
 }
 
 } // namespace spotkick::server

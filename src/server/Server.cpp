@@ -91,6 +91,7 @@ void Server::run(const std::function<void()>& onReady) {
         event_base_dispatch(events.get());
         tick();
     }
+    state.commitBatch();
 }
 
 void Server::poll() {

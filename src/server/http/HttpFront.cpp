@@ -6,6 +6,7 @@
 #include "server/functions/FunctionTable.h"
 #include "server/http/HostedFiles.h"
 
+#include <event2/event.h>
 #include <event2/http.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -41,7 +42,12 @@ int tuneListener(evutil_socket_t socket) {
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port)
-    : backend(backend), http(evhttp_new(&events), evhttp_free), liveStreams(backend) {
+    : backend(backend),
+      http(evhttp_new(&events), evhttp_free),
+      liveStreams(backend),
+      batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free) {
+    // The batch is committed once the requests that came in while the last one was being written have all run.
+    backend.onBatchOpened.connect(liveStreams, [this] { event_active(batchEnd.get(), 0, 0); });
     evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
     evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
     evhttp_set_max_body_size(http.get(), kMaxBodyBytes);
@@ -103,9 +109,22 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
         return exchange.fail(status::kUnauthorized);
 
     auto form = platform::decodeForm(exchange.body());
+    if (!form)
+        return exchange.answer(statusOfRefusal, refuse("malformed form").body.dump());
     const auto work = [&function](Call& call) { return invoke(function, call); };
-    const Reply reply = form ? backend.run(*uid, work, std::move(*form)) : refuse("malformed form");
-    exchange.answer(reply.isRefusal() ? statusOfRefusal : status::kOk, reply.body.dump());
+    backend.runInBatch(*uid, work, std::move(*form), [exchange, statusOfRefusal](std::optional<Reply> reply) mutable {
+        if (!reply)
+            return exchange.fail(status::kServerError);
+        exchange.answer(reply->isRefusal() ? statusOfRefusal : status::kOk, reply->body.dump());
+    });
+}
+
+void HttpFront::endBatch(evutil_socket_t /*unused*/, short /*unused*/, void* self) {
+    try {
+        static_cast<HttpFront*>(self)->backend.commitBatch();
+    } catch (const std::exception& fault) {
+        log::error("HttpFront batch failed: {}", fault.what());
+    }
 }
 
 std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {

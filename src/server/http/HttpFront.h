@@ -4,6 +4,7 @@
 
 struct event_base;
 struct evhttp;
+struct event;
 
 namespace spotkick::server {
 
@@ -24,10 +25,12 @@ private:
     void get(HttpExchange& exchange, const std::vector<std::string>& path);
     void call(HttpExchange& exchange, const Function& function, int statusOfRefusal);
     std::optional<std::string> callerOf(const HttpExchange& exchange) const;
+    static void endBatch(int socket, short what, void* self);
 
     Backend& backend;
     std::unique_ptr<evhttp, void (*)(evhttp*)> http;
     LiveStreams liveStreams;
+    std::unique_ptr<event, void (*)(event*)> batchEnd;
     int boundPort = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace spotkick::server {
 namespace {
@@ -106,6 +107,8 @@ Store::Store(const std::string& file) : lock(file) {
     erase = prepare("DELETE FROM documents WHERE path = ?");
     begin = prepare("BEGIN");
     end = prepare("COMMIT");
+    savepoint = prepare("SAVEPOINT one");
+    release = prepare("RELEASE one");
     selectFinding = prepare("SELECT path, key FROM findings WHERE path = ?");
     upsertFinding = prepare("INSERT INTO findings VALUES (?, ?, ?)"
                             " ON CONFLICT (path) DO UPDATE SET key = excluded.key, offered = excluded.offered");
@@ -172,8 +175,11 @@ std::vector<std::string> Store::find(const Statement& statement, const std::stri
 void Store::commit(const std::vector<Document>& changes, const std::vector<Finding>& findings) {
     if (changes.empty() && findings.empty())
         return;
+    if (batch == BatchState::Lost)
+        throw std::runtime_error("the store failed: the batch was lost");
+    const bool isInOwnTransaction = batch == BatchState::None;
     try {
-        run(begin);
+        run(isInOwnTransaction ? begin : savepoint);
         for (const auto& [path, text] : changes) {
             if (text)
                 run(upsert, {path, *text});
@@ -182,6 +188,28 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
         }
         for (const auto& [path, key, offered] : findings)
             run(upsertFinding, {path, key, offered ? "1" : "0"});
+        run(isInOwnTransaction ? end : release);
+    } catch (...) {
+        if (isInOwnTransaction)
+            sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        else if (sqlite3_exec(database.get(), "ROLLBACK TO one; RELEASE one", nullptr, nullptr, nullptr) != SQLITE_OK ||
+                 sqlite3_get_autocommit(database.get()) != 0)
+            // SQLite gave up the whole transaction, and with it the commits that came before in the batch.
+            batch = BatchState::Lost;
+        throw;
+    }
+}
+
+void Store::beginBatch() {
+    run(begin);
+    batch = BatchState::Open;
+}
+
+void Store::endBatch() {
+    const BatchState ended = std::exchange(batch, BatchState::None);
+    try {
+        if (ended == BatchState::Lost)
+            throw std::runtime_error("the store failed: the batch was lost");
         run(end);
     } catch (...) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

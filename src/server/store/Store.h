@@ -42,8 +42,16 @@ public:
     std::vector<std::string> find(const std::string& sought, std::size_t limit, std::uint64_t start);
     bool isFindable(const std::string& path);
 
-    /// When it returns, all of the changes are on the disk; when it throws, none is.
+    /// When it returns, all of the changes are on the disk; when it throws, none is. Within a batch they are kept
+    /// with the batch instead, apart from those of other commits: when it throws, none of its own is.
     void commit(const std::vector<Document>& changes, const std::vector<Finding>& findings = {});
+
+    /// Opens a batch, which gathers the commits that follow into one transaction until `endBatch`. What they change
+    /// is seen at once by what is read from the store.
+    void beginBatch();
+    /// When it returns, all of the batch's commits are on the disk; when it throws, none is.
+    void endBatch();
+    bool isInBatch() const { return batch != BatchState::None; }
 
 private:
     /// Held for the life of the store. It is a lock of its own kind, apart from SQLite's, and the descriptor stays open
@@ -70,9 +78,12 @@ private:
     void check(int result);
     static int onCommit(void* copier, sqlite3* database, const char* name, int pages);
 
+    enum class BatchState { None, Open, Lost };
+
     FileLock lock;
+    BatchState batch = BatchState::None;
     std::unique_ptr<sqlite3, Closer> database;
-    Statement selectOne, selectRange, upsert, erase, begin, end;
+    Statement selectOne, selectRange, upsert, erase, begin, end, savepoint, release;
     Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;
     std::unique_ptr<LogCopier> copier;
 };
