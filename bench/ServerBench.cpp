@@ -38,8 +38,8 @@ double measureFloor() {
 /// Players who each hold a live stream and take turns to rename their teams.
 class Renamers {
 public:
-    explicit Renamers(test::ServerProcess& server) {
-        for (CrowdMember& member : signUp(server, kPlayers)) {
+    Renamers(test::ServerProcess& server, int count) : count(count) {
+        for (CrowdMember& member : signUp(server, count)) {
             Player& player = players.emplace_back(std::move(member), server.port());
             player.stream.send(fmt::format("GET /db/users/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n",
                                            player.member.uid, player.member.idToken));
@@ -47,15 +47,15 @@ public:
             ::epoll_ctl(streams, EPOLL_CTL_ADD, player.stream.descriptor(), &watch);
         }
         lastHeard = Clock::now();
-        while (snapshots < kPlayers)
+        while (snapshots < count)
             listen();
     }
     ~Renamers() { ::close(streams); }
 
-    /// Calls a second whose change was heard, when as many are made as the server can take.
-    double runFlatOut() {
+    /// Calls a second whose change was heard, when as many are made as the server can take, and the delays.
+    std::pair<double, std::vector<double>> runFlatOut() {
         run([this](Clock::duration) { return waiting < kCallsAtOnce; });
-        return perSecond(static_cast<int>(delays.size()), kPhase);
+        return {perSecond(static_cast<int>(delays.size()), kPhase), delays};
     }
 
     /// The delays in ms from call to change, when calls are made at a steady rate whatever the server does.
@@ -121,6 +121,7 @@ private:
         }
     }
 
+    int count;
     int streams = ::epoll_create1(EPOLL_CLOEXEC);
     std::deque<Player> players;
     std::vector<double> delays;
@@ -214,9 +215,12 @@ const Benchmark clubSearch("server-club-search", [] {
     std::vector<double> searches;
     while (searches.size() < kSearches) {
         searcher.call("getclubsbyname", kMissingName);
-        for (std::vector<double> heard; heard.empty();
-             heard = searcher.hear(), searches.insert(searches.end(), heard.begin(), heard.end()))
+        std::vector<double> heard;
+        while (heard.empty()) {
             awaitAny({&searcher});
+            heard = searcher.hear();
+        }
+        searches.insert(searches.end(), heard.begin(), heard.end());
     }
     report("server-club-search", percentile(searches, 0.5), "ms");
 
@@ -239,10 +243,13 @@ const Benchmark serverLoad("server", [] {
     report("server-floor", measureFloor(), "commits/s");
 
     test::ServerProcess server;
-    Renamers players(server);
-    const double writes = players.runFlatOut();
+    Renamers players(server, kPlayers);
+    const auto [writes, delays] = players.runFlatOut();
     report("server-writes", writes, "calls/s");
-    report("server-push-p99", percentile(players.runAt(writes / 2), 0.99), "ms");
+    report("server-writes-p99", percentile(delays, 0.99), "ms");
+    // As many again join, so that twice as many listen while half of them call.
+    Renamers latecomers(server, kPlayers);
+    report("server-push-p99", percentile(latecomers.runAt(writes / 2), 0.99), "ms");
     report("server-memory", residentMegabytes(server.pid()), "MB");
 });
 

@@ -58,6 +58,8 @@ std::string phrase(std::string_view text) {
     return quoted + '"';
 }
 
+constexpr int kBusyMilliseconds = 200;
+
 /// No byte of UTF-8 sorts after it.
 constexpr char kAfterEveryPath = '\xFF';
 
@@ -124,6 +126,8 @@ Store::Store(const std::string& file) : lock(file) {
 
     copier = std::make_unique<LogCopier>(file);
     sqlite3_wal_hook(opened, onCommit, copier.get());
+    // The copier holds the log for a moment now and then, which would otherwise fail a commit that meets it.
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
 
 std::optional<std::string> Store::read(const std::string& path) {
