@@ -132,7 +132,8 @@ private:
 };
 
 constexpr int kClubs = 50'000;
-constexpr int kSearches = 200;
+/// Fewer than a player may make at once before the server paces them, so that the figures are of the calls alone.
+constexpr int kSearches = 90;
 
 /// Fills a stopped server's store with clubs, as it would have kept them before their names were indexed, so that
 /// the server's start makes them findable too.
@@ -209,8 +210,8 @@ const Benchmark clubSearch("server-club-search", [] {
     server.stop(SIGTERM);
     foundClubs(server);
     server.start();
-    std::vector<CrowdMember> members = signUp(server, 2);
-    Caller searcher(std::move(members[0]), server.port()), bystander(std::move(members[1]), server.port());
+    std::vector<CrowdMember> members = signUp(server, 3);
+    Caller searcher(std::move(members[0]), server.port());
 
     std::vector<double> searches;
     while (searches.size() < kSearches) {
@@ -224,15 +225,16 @@ const Benchmark clubSearch("server-club-search", [] {
     }
     report("server-club-search", percentile(searches, 0.5), "ms");
 
+    Caller looper(std::move(members[1]), server.port()), bystander(std::move(members[2]), server.port());
     std::vector<double> renames;
     int renameCount = 0;
     while (renames.size() < kSearches) {
-        if (!searcher.isWaiting())
-            searcher.call("getclubsbyname", kMissingName);
+        if (!looper.isWaiting())
+            looper.call("getclubsbyname", kMissingName);
         if (!bystander.isWaiting())
             bystander.call("updateteaminfo", fmt::format("{}&name=Team{}", bystander.member.teamForm, ++renameCount));
-        awaitAny({&searcher, &bystander});
-        searcher.hear();
+        awaitAny({&looper, &bystander});
+        looper.hear();
         for (const double delay : bystander.hear())
             renames.push_back(delay);
     }

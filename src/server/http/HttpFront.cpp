@@ -42,7 +42,8 @@ int tuneListener(evutil_socket_t socket) {
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port)
-    : backend(backend),
+    : loop(events),
+      backend(backend),
       http(evhttp_new(&events), evhttp_free),
       liveStreams(backend),
       batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free) {
@@ -103,16 +104,56 @@ void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path
         exchange.fail(status::kUnauthorized);
 }
 
+/// A call that waits for its turn.
+struct HttpFront::PacedCall {
+    HttpFront* front;
+    HttpExchange exchange;
+    const Function* function;
+    int statusOfRefusal;
+    std::string uid;
+};
+
 void HttpFront::call(HttpExchange& exchange, const Function& function, int statusOfRefusal) {
     const auto uid = function.access == Access::Public ? "" : callerOf(exchange);
     if (!uid)
         return exchange.fail(status::kUnauthorized);
+    if (uid->empty())
+        return run(exchange, function, statusOfRefusal, *uid);
 
+    const auto wait = pace.admit(*uid);
+    if (!wait)
+        return exchange.answer(statusOfRefusal, refuse("calls come faster than a person makes them").body.dump());
+    int& waiting = callsWaiting[*uid];
+    if (*wait == CallPace::Clock::duration::zero() && waiting == 0)
+        return run(exchange, function, statusOfRefusal, *uid);
+
+    // The turns of a player's calls come in the order of the calls, and so do their timeouts.
+    ++waiting;
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(*wait).count();
+    const timeval delay{.tv_sec = micros / 1'000'000, .tv_usec = micros % 1'000'000};
+    event_base_once(&loop, -1, EV_TIMEOUT, &HttpFront::takeTurn,
+                    new PacedCall{this, exchange, &function, statusOfRefusal, *uid}, &delay);
+}
+
+void HttpFront::takeTurn(evutil_socket_t /*unused*/, short /*unused*/, void* waiting) {
+    const std::unique_ptr<PacedCall> paced(static_cast<PacedCall*>(waiting));
+    HttpFront& front = *paced->front;
+    if (const auto left = front.callsWaiting.find(paced->uid); --left->second == 0)
+        front.callsWaiting.erase(left);
+    try {
+        front.run(paced->exchange, *paced->function, paced->statusOfRefusal, paced->uid);
+    } catch (const std::exception& fault) {
+        log::error("HttpFront request failed: {}", fault.what());
+        paced->exchange.fail(status::kServerError);
+    }
+}
+
+void HttpFront::run(HttpExchange& exchange, const Function& function, int statusOfRefusal, const std::string& uid) {
     auto form = platform::decodeForm(exchange.body());
     if (!form)
         return exchange.answer(statusOfRefusal, refuse("malformed form").body.dump());
     const auto work = [&function](Call& call) { return invoke(function, call); };
-    backend.runInBatch(*uid, work, std::move(*form), [exchange, statusOfRefusal](std::optional<Reply> reply) mutable {
+    backend.runInBatch(uid, work, std::move(*form), [exchange, statusOfRefusal](std::optional<Reply> reply) mutable {
         if (!reply)
             return exchange.fail(status::kServerError);
         exchange.answer(reply->isRefusal() ? statusOfRefusal : status::kOk, reply->body.dump());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/http/CallPace.h"
 #include "server/http/LiveStreams.h"
 
 struct event_base;
@@ -26,8 +27,15 @@ private:
     void call(HttpExchange& exchange, const Function& function, int statusOfRefusal);
     std::optional<std::string> callerOf(const HttpExchange& exchange) const;
     static void endBatch(int socket, short what, void* self);
+    /// Each player's calls are paced; those of sign-in, which names nobody yet, are not.
+    void run(HttpExchange& exchange, const Function& function, int statusOfRefusal, const std::string& uid);
+    struct PacedCall;
+    static void takeTurn(int socket, short what, void* waiting);
 
+    event_base& loop;
     Backend& backend;
+    CallPace pace;
+    std::unordered_map<std::string, int> callsWaiting;
     std::unique_ptr<evhttp, void (*)(evhttp*)> http;
     LiveStreams liveStreams;
     std::unique_ptr<event, void (*)(event*)> batchEnd;
