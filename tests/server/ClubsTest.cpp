@@ -108,6 +108,23 @@ TEST_F(ClubsTest, ASearchFindsClubsByTheirNamesAndTagsAsTheyAreNow) {
     EXPECT_EQ(search("hawk"), Names({"Gold Hawks"}));
 }
 
+TEST(ClubIndex, TheClubsOfAStoreKeptBeforeTheyCouldBeFoundAreFoundOnceTheServerStarts) {
+    const TempFolder folder;
+    {
+        server::Store old(folder.path() + "/store.sqlite");
+        old.commit(
+            {{"clubIds/old", "true"},
+             {"clubs/old/info", server::toDocumentText(model::ClubInfo{.name = "Old Kites", .memberLimit = 30})}});
+    }
+    server::Backend backend(
+        folder.path(), [] { return 0; }, 1);
+    backend.run("", [](server::Call& call) {
+        EXPECT_THAT(server::StoredClub::find(call, "KITE", 20), testing::ElementsAre("old"));
+        EXPECT_THAT(server::StoredClub::find(call, "", 20), testing::ElementsAre("old"));
+        return server::succeed();
+    });
+}
+
 TEST_F(ClubsTest, ALockedFeatureAnEmptyPurseOrAFullClubKeepsAPlayerOut) {
     found(ana);
     edit(ben, [](server::Account account) { account.game().unlockedFeatures = {}; });
