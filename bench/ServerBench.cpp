@@ -1,9 +1,13 @@
 #include "bench/Bench.h"
 #include "bench/Crowd.h"
+#include "foundation/model/Club.h"
 #include "platform/wire/EventStream.h"
+#include "server/store/DocumentText.h"
 #include "server/store/Store.h"
 
+#include <csignal>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
@@ -36,8 +40,8 @@ double measureFloor() {
 /// Players who each hold a live stream and take turns to rename their teams.
 class Renamers {
 public:
-    explicit Renamers(test::ServerProcess& server) {
-        for (CrowdMember& member : signUp(server, kPlayers)) {
+    Renamers(test::ServerProcess& server, int count) : count(count) {
+        for (CrowdMember& member : signUp(server, count)) {
             const std::string address = fmt::format("127.0.0.{}", 2 + players.size() % kAddresses);
             Player& player = players.emplace_back(std::move(member), server.port(), address.c_str());
             player.stream.send(fmt::format("GET /db/users/{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n",
@@ -46,15 +50,15 @@ public:
             ::epoll_ctl(streams, EPOLL_CTL_ADD, player.stream.descriptor(), &watch);
         }
         lastHeard = Clock::now();
-        while (snapshots < kPlayers)
+        while (snapshots < count)
             listen();
     }
     ~Renamers() { ::close(streams); }
 
-    /// Calls a second whose change was heard, when as many are made as the server can take.
-    double runFlatOut() {
+    /// Calls a second whose change was heard, when as many are made as the server can take, and the delays.
+    std::pair<double, std::vector<double>> runFlatOut() {
         run([this](Clock::duration) { return waiting < kCallsAtOnce; });
-        return perSecond(static_cast<int>(delays.size()), kPhase);
+        return {perSecond(static_cast<int>(delays.size()), kPhase), delays};
     }
 
     /// The delays in ms from call to change, when calls are made at a steady rate whatever the server does.
@@ -122,6 +126,7 @@ private:
         }
     }
 
+    int count;
     int streams = ::epoll_create1(EPOLL_CLOEXEC);
     std::deque<Player> players;
     std::vector<double> delays;
@@ -131,14 +136,127 @@ private:
     Clock::time_point lastHeard;
 };
 
+constexpr int kClubs = 50'000;
+/// Fewer than a player may make at once before the server paces them, so that the figures are of the calls alone.
+constexpr int kSearches = 90;
+
+/// Fills a stopped server's store with clubs, as it would have kept them before their names were indexed, so that
+/// the server's start makes them findable too.
+void foundClubs(const test::ServerProcess& server) {
+    server::Store store(server.dataFolder() + "/store.sqlite");
+    std::vector<server::Document> documents;
+    for (int number = 0; number < kClubs; ++number) {
+        const std::string id = fmt::format("club{:05}", number);
+        const model::ClubInfo info{.id = id,
+                                   .name = fmt::format("Club {} {}", number, "Rovers"),
+                                   .tag = "C",
+                                   .memberLimit = 30,
+                                   .memberCount = 1 + number % 30};
+        documents.push_back({"clubIds/" + id, "true"});
+        documents.push_back({fmt::format("clubs/{}/info", id), server::toDocumentText(info)});
+    }
+    store.commit(documents);
+}
+
+/// A player's connection for calls, which counts the answers as they come in whole.
+class Caller {
+public:
+    Caller(CrowdMember member, int port) : member(std::move(member)), socket(RawSocket::Kind::Tcp, port) {}
+
+    void call(const std::string& function, const std::string& form) {
+        sentAt = Clock::now();
+        socket.send(fmt::format("POST /functions/game_api_v1/{} HTTP/1.1\r\n"
+                                "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                                function, member.idToken, form.size(), form));
+        ++waiting;
+    }
+
+    /// The delay in ms of each answer that has come in whole.
+    std::vector<double> hear() {
+        std::vector<double> delays;
+        buffer += socket.receive();
+        for (std::size_t head; (head = buffer.find("\r\n\r\n")) != std::string::npos;) {
+            const std::size_t length = buffer.find("Content-Length: ");
+            const std::size_t size = length < head ? std::stoul(buffer.substr(length + 16)) : 0;
+            if (buffer.size() < head + 4 + size)
+                break;
+            buffer.erase(0, head + 4 + size);
+            delays.push_back(millisecondsSince(sentAt));
+            --waiting;
+        }
+        if (Clock::now() - sentAt > 20s)
+            throw std::runtime_error("the server has fallen silent");
+        return delays;
+    }
+
+    bool isWaiting() const { return waiting > 0; }
+    int descriptor() const { return socket.descriptor(); }
+
+    CrowdMember member;
+
+private:
+    RawSocket socket;
+    std::string buffer;
+    Clock::time_point sentAt;
+    int waiting = 0;
+};
+
+void awaitAny(std::initializer_list<const Caller*> callers) {
+    std::vector<pollfd> watched;
+    for (const Caller* caller : callers)
+        watched.push_back({.fd = caller->descriptor(), .events = POLLIN});
+    ::poll(watched.data(), watched.size(), 1);
+}
+
+const std::string kMissingName = "clubName=Nowhere%20United";
+
+const Benchmark clubSearch("server-club-search", [] {
+    test::ServerProcess server;
+    server.stop(SIGTERM);
+    foundClubs(server);
+    server.start();
+    std::vector<CrowdMember> members = signUp(server, 3);
+    Caller searcher(std::move(members[0]), server.port());
+
+    std::vector<double> searches;
+    while (searches.size() < kSearches) {
+        searcher.call("getclubsbyname", kMissingName);
+        std::vector<double> heard;
+        while (heard.empty()) {
+            awaitAny({&searcher});
+            heard = searcher.hear();
+        }
+        searches.insert(searches.end(), heard.begin(), heard.end());
+    }
+    report("server-club-search", percentile(searches, 0.5), "ms");
+
+    Caller looper(std::move(members[1]), server.port()), bystander(std::move(members[2]), server.port());
+    std::vector<double> renames;
+    int renameCount = 0;
+    while (renames.size() < kSearches) {
+        if (!looper.isWaiting())
+            looper.call("getclubsbyname", kMissingName);
+        if (!bystander.isWaiting())
+            bystander.call("updateteaminfo", fmt::format("{}&name=Team{}", bystander.member.teamForm, ++renameCount));
+        awaitAny({&looper, &bystander});
+        looper.hear();
+        for (const double delay : bystander.hear())
+            renames.push_back(delay);
+    }
+    report("server-club-search-bystander", percentile(renames, 0.5), "ms");
+});
+
 const Benchmark serverLoad("server", [] {
     report("server-floor", measureFloor(), "commits/s");
 
     test::ServerProcess server;
-    Renamers players(server);
-    const double writes = players.runFlatOut();
+    Renamers players(server, kPlayers);
+    const auto [writes, delays] = players.runFlatOut();
     report("server-writes", writes, "calls/s");
-    report("server-push-p99", percentile(players.runAt(writes / 2), 0.99), "ms");
+    report("server-writes-p99", percentile(delays, 0.99), "ms");
+    // As many again join, so that twice as many listen while half of them call.
+    Renamers latecomers(server, kPlayers);
+    report("server-push-p99", percentile(latecomers.runAt(writes / 2), 0.99), "ms");
     report("server-memory", residentMegabytes(server.pid()), "MB");
 });
 

@@ -1,12 +1,19 @@
 #include "server/Backend.h"
 
+#include "server/clubs/StoredClub.h"
 #include "server/functions/Call.h"
 #include "server/functions/Reply.h"
+
+#include "core/Log.h"
 
 #include <filesystem>
 
 namespace spotkick::server {
 namespace {
+
+/// A batch is bounded so that no call waits long behind the others.
+constexpr std::size_t kMaxCallsInBatch = 128;
+constexpr auto kMaxBatchTime = std::chrono::milliseconds(5);
 
 /// A folder made here is its owner's alone: it will hold e-mail addresses and links that sign in.
 const std::string& makeFolder(const std::string& folder) {
@@ -20,16 +27,30 @@ const std::string& makeFolder(const std::string& folder) {
 
 } // namespace
 
+struct Backend::BatchedCall {
+    Reply reply;
+    std::vector<Document> changes;
+    std::function<void(std::optional<Reply>)> answer;
+};
+
 Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
     : folder(makeFolder(dataFolder)),
       clock(std::move(clock)),
       documents(dataPath("store.sqlite")),
       settingsFile(dataPath("settings.json")),
       signer(dataPath("token.key"), this->clock),
-      generator(seed) {}
+      generator(seed) {
+    run("", [](Call& call) {
+        StoredClub::makeAllFindable(call);
+        return succeed();
+    });
+}
+
+Backend::~Backend() = default;
 
 Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
                    std::optional<int> deadline) {
+    commitBatch();
     const auto isLate = [&] { return deadline && now() > *deadline; };
     if (isLate())
         return refuseWith(ServerResponseCodes::DeadlinePassed);
@@ -44,6 +65,52 @@ Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& wo
     } catch (const Refusal& refusal) {
         return refusal.reply;
     }
+}
+
+void Backend::runInBatch(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
+                         std::optional<int> deadline, std::function<void(std::optional<Reply>)> answer) {
+    if (!documents.isInBatch()) {
+        documents.beginBatch();
+        batchOpened = std::chrono::steady_clock::now();
+        onBatchOpened.emit();
+    }
+    const auto isLate = [&] { return deadline && now() > *deadline; };
+    try {
+        Reply reply = refuseWith(ServerResponseCodes::DeadlinePassed);
+        std::vector<Document> changes;
+        if (!isLate()) {
+            Call call(*this, uid, std::move(form));
+            reply = work(call);
+            if (!reply.isRefusal() && isLate())
+                reply = refuseWith(ServerResponseCodes::DeadlinePassed);
+            if (!reply.isRefusal())
+                changes = call.store().commit();
+        }
+        batch.push_back({std::move(reply), std::move(changes), std::move(answer)});
+    } catch (const Refusal& refusal) {
+        batch.push_back({refusal.reply, {}, std::move(answer)});
+    }
+    if (batch.size() >= kMaxCallsInBatch || std::chrono::steady_clock::now() - batchOpened >= kMaxBatchTime)
+        commitBatch();
+}
+
+void Backend::commitBatch() {
+    if (!documents.isInBatch())
+        return;
+    std::vector<BatchedCall> calls = std::exchange(batch, {});
+    bool isKept = true;
+    try {
+        documents.endBatch();
+    } catch (const std::exception& fault) {
+        log::error("Backend batch of {} calls failed: {}", calls.size(), fault.what());
+        isKept = false;
+    }
+    if (isKept)
+        for (const BatchedCall& call : calls)
+            if (!call.reply.isRefusal())
+                onCommitted.emit(call.changes);
+    for (BatchedCall& call : calls)
+        call.answer(isKept ? std::optional(std::move(call.reply)) : std::nullopt);
 }
 
 } // namespace spotkick::server

@@ -10,6 +10,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <optional>
+
 namespace spotkick::server {
 
 class Call;
@@ -20,12 +23,22 @@ class Backend {
 public:
     /// Throws `std::runtime_error` when the folder or the catalogue cannot be used.
     Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed);
+    ~Backend();
 
     /// Does `work` on behalf of a player, and commits it unless it refuses or throws. Only refusals are caught.
     /// A call that is reached after its `deadline` (UNIX seconds) is refused before it starts, and one that its work
-    /// has taken past it is refused before it commits.
+    /// has taken past it is refused before it commits. It commits the open batch first.
     Reply run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form = {},
               std::optional<int> deadline = {});
+
+    /// As `run`, but what the call changes is kept in the open batch, or a new one, with the calls that come while
+    /// it lasts. `answer` gets the reply once the batch is on the disk and its changes are raised, or nothing when
+    /// the batch could not be kept. A batch that has as many calls, or has lasted as long, as it may is committed at
+    /// once; otherwise whoever heard `onBatchOpened` commits it.
+    void runInBatch(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
+                    std::optional<int> deadline, std::function<void(std::optional<Reply>)> answer);
+    /// Makes the open batch durable, raises `onCommitted` for each of its calls in turn, then answers them in turn.
+    void commitBatch();
 
     int now() const { return clock(); }
     std::string dataPath(std::string_view relative) const { return fmt::format("{}/{}", folder, relative); }
@@ -39,8 +52,14 @@ public:
 
     /// Raised with the documents that a call changed, once they are on the disk.
     Signal<const std::vector<Document>&> onCommitted;
+    /// Raised when a batch opens: it should be committed once the calls that have come in meanwhile have run.
+    Signal<> onBatchOpened;
 
 private:
+    struct BatchedCall;
+
+    std::vector<BatchedCall> batch;
+    std::chrono::steady_clock::time_point batchOpened;
     model::Catalogue goods = model::Catalogue::load();
     std::string folder;
     Clock clock;

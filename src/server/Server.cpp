@@ -104,6 +104,7 @@ void Server::run(const std::function<void()>& onReady) {
         event_base_dispatch(events.get());
         tick();
     }
+    state.commitBatch();
 }
 
 void Server::poll() {

@@ -1,7 +1,10 @@
 #include "platform/wire/AssetBundle.h"
 #include "server/functions/FunctionTable.h"
+#include "server/http/CallPace.h"
 #include "tests/server/SocialFixture.h"
 #include "tests/support/RawSocket.h"
+
+#include <deque>
 
 namespace spotkick::test {
 namespace {
@@ -63,6 +66,33 @@ TEST_F(BadRequestsTest, WrongAddressesAndTokensGetTheirStatus) {
     for (const auto& [line, bearer, status] : cases)
         EXPECT_EQ(statusOf(line, bearer), status) << line << " with " << bearer;
     EXPECT_EQ(statusOf(call, token, "Content-Length: 10000000\r\n"), 413);
+}
+
+TEST_F(BadRequestsTest, APlayerWhoCallsFasterThanAPersonIsSlowedThenRefusedWhileOthersKeepTheirShare) {
+    constexpr int kCalls = 2 * server::CallPace::kBurst + 20;
+    static_assert(server::CallPace::kMostWait == server::CallPace::kBurst * server::CallPace::kTurn);
+    const std::string request = "POST /functions/game_api_v1/getclubsuggestions HTTP/1.1\r\nAuthorization: Bearer " +
+                                ana.idToken() + "\r\nContent-Length: 0\r\n\r\n";
+    std::deque<RawSocket> flood;
+    for (int i = 0; i < kCalls; ++i)
+        flood.emplace_back(RawSocket::Kind::Tcp, server.port()).send(request);
+
+    std::vector<std::string> answers(kCalls);
+    const auto answered = [&] {
+        for (int i = 0; i < kCalls; ++i)
+            answers[i] += flood[i].receive();
+        return std::ranges::count_if(answers, [](const std::string& answer) { return answer.ends_with("}"); });
+    };
+    server.waitUntil([&] { return answered() >= server::CallPace::kBurst; });
+    EXPECT_EQ(ben.errorOf("getclubsuggestions"), "");
+    EXPECT_LT(answered(), kCalls - 10) << "the others waited for the flood";
+
+    server.waitUntil([&] { return answered() == kCalls; });
+    const auto refused = std::ranges::count_if(
+        answers, [](const std::string& answer) { return answer.find(R"("error":"failed")") != std::string::npos; });
+    // The burst, and then what its turns can take within the longest wait; the fixture has made a few calls already.
+    EXPECT_GE(refused, 10);
+    EXPECT_GE(kCalls - refused, 2 * server::CallPace::kBurst - 5);
 }
 
 TEST_F(BadRequestsTest, BothBundlesAreHosted) {

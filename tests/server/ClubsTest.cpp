@@ -2,6 +2,8 @@
 #include "server/matches/MatchSettlement.h"
 #include "tests/server/SocialFixture.h"
 
+#include <set>
+
 namespace spotkick::test {
 namespace {
 
@@ -69,6 +71,58 @@ TEST_F(ClubsTest, APublicClubIsFoundedFoundJoinedAndEdited) {
     EXPECT_EQ(act(ana, "updateclubinfo", clubForm("NEW", "0")), "");
     EXPECT_EQ(ben.state("gameState/teamInfo/clubTag"), "NEW");
     EXPECT_EQ(textIn(cem.call("userprofile", about(ben)), "clubInfo")["tag"], "NEW");
+}
+
+TEST_F(ClubsTest, ASearchFindsClubsByTheirNamesAndTagsAsTheyAreNow) {
+    const auto namesFound = [this](const std::string& function, const Form& form = {}) {
+        std::set<std::string> names;
+        for (const Json& card : textIn(cem.call(function, form), "clubs"))
+            names.insert(card["info"]["name"]);
+        return names;
+    };
+    const auto search = [&](const char* sought) { return namesFound("getclubsbyname", {{"clubName", sought}}); };
+    using Names = std::set<std::string>;
+
+    found(ana);
+    ben.call("createclub",
+             {{"name", "Blue Owls"}, {"slogan", "Wise up"}, {"tag", "BO1"}, {"logo", "3"}, {"isPrivate", "0"}});
+    const std::pair<const char*, Names> cases[] = {
+        {"kite", {"Red Kites"}}, {"ED K", {"Red Kites"}}, {"ki", {"Red Kites"}}, {"e", {"Red Kites", "Blue Owls"}},
+        {"bo1", {"Blue Owls"}},  {"kiteS\"", {}},         {"zzz", {}},
+    };
+    for (const auto& [sought, names] : cases)
+        EXPECT_EQ(search(sought), names) << sought;
+    EXPECT_EQ(namesFound("getclubsuggestions"), Names({"Red Kites", "Blue Owls"}));
+
+    EXPECT_EQ(act(ana, "updateclubinfo",
+                  {{"name", "Gold Hawks"}, {"slogan", "Fly high"}, {"tag", "GH"}, {"logo", "1"}, {"isPrivate", "0"}}),
+              "");
+    EXPECT_EQ(search("kite"), Names());
+    EXPECT_EQ(search("hawk"), Names({"Gold Hawks"}));
+    EXPECT_EQ(ben.errorOf("leaveclub"), "");
+    EXPECT_EQ(search("owl"), Names());
+    EXPECT_EQ(namesFound("getclubsuggestions"), Names({"Gold Hawks"}));
+
+    edit(ana, [](server::Account account) { server::StoredClub::of(account)->info().memberLimit = 1; });
+    EXPECT_EQ(namesFound("getclubsuggestions"), Names());
+    EXPECT_EQ(search("hawk"), Names({"Gold Hawks"}));
+}
+
+TEST(ClubIndex, TheClubsOfAStoreKeptBeforeTheyCouldBeFoundAreFoundOnceTheServerStarts) {
+    const TempFolder folder;
+    {
+        server::Store old(folder.path() + "/store.sqlite");
+        old.commit(
+            {{"clubIds/old", "true"},
+             {"clubs/old/info", server::toDocumentText(model::ClubInfo{.name = "Old Kites", .memberLimit = 30})}});
+    }
+    server::Backend backend(
+        folder.path(), [] { return 0; }, 1);
+    backend.run("", [](server::Call& call) {
+        EXPECT_THAT(server::StoredClub::find(call, "KITE", 20), testing::ElementsAre("old"));
+        EXPECT_THAT(server::StoredClub::find(call, "", 20), testing::ElementsAre("old"));
+        return server::succeed();
+    });
 }
 
 TEST_F(ClubsTest, ALockedFeatureAnEmptyPurseOrAFullClubKeepsAPlayerOut) {

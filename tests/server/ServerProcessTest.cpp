@@ -95,10 +95,11 @@ struct Couple {
     int acknowledged = 0;
 };
 
-TEST(ServerProcess, AKillUnderLoadLosesNoAcknowledgedChangeAndLeavesNoneHalfMade) {
+/// Kills the server three times while the couples take their steps, and looks at what it kept each time.
+void killUnderLoad(int coupleCount) {
     ServerProcess server;
     std::deque<Couple> couples;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < coupleCount; ++i)
         couples.emplace_back(server);
 
     for (int kills = 1; kills <= 3; ++kills) {
@@ -152,6 +153,15 @@ TEST(ServerProcess, ACallThatTheServerReachesAfterItsDeadlineChangesNothing) {
     EXPECT_EQ(player.state("gameState/teamInfo"), team);
     EXPECT_FALSE(parseJson(player.fetch(rename("In Time", 60)).body).contains("error"));
     EXPECT_EQ(player.state("gameState/teamInfo/name"), "In Time");
+}
+
+TEST(ServerProcess, AKillUnderLoadLosesNoAcknowledgedChangeAndLeavesNoneHalfMade) {
+    killUnderLoad(8);
+}
+
+/// With this many calls at once, the calls are committed in batches of dozens, and the kill falls within one.
+TEST(ServerProcess, AKillInTheMiddleOfABatchKeepsEachAnsweredCallAndNoUnansweredOneInPart) {
+    killUnderLoad(100);
 }
 
 } // namespace

@@ -93,16 +93,12 @@ void apply(StoredClub& club, Account applicant, const RequirementData& paid) {
     club.joinRequests()[applicant.uid()] = memberCardOf(applicant, {.role = MemberCandidate});
 }
 
-Reply listClubs(Call& call, const std::function<bool(StoredClub&)>& isWanted) {
-    std::vector<std::string> ids = StoredClub::allIds(call);
+Reply listClubs(Call& call, const std::string& sought) {
+    std::vector<std::string> ids = StoredClub::find(call, sought, kMaxClubsListed);
     call.random().shuffle(ids);
     std::vector<Club> cards;
-    for (const std::string& id : ids) {
-        if (cards.size() == kMaxClubsListed)
-            break;
-        if (StoredClub club(call, id); isWanted(club))
-            cards.push_back(club.card());
-    }
+    for (const std::string& id : ids)
+        cards.push_back(StoredClub(call, id).card());
     return succeed().with("clubs", toDocumentText(cards));
 }
 
@@ -149,12 +145,11 @@ Reply getClubDetail(Call& call) {
 
 Reply getClubsByName(Call& call) {
     const std::string sought = ToKey(call.text("clubName", 1, 2 * kClubNameRule.longest));
-    return listClubs(call,
-                     [&sought](StoredClub& club) { return ToKey(club.info().name).find(sought) != std::string::npos; });
+    return listClubs(call, sought);
 }
 
 Reply getClubSuggestions(Call& call) {
-    return listClubs(call, [](StoredClub& club) { return !club.isFull(); });
+    return listClubs(call, "");
 }
 
 Reply joinClub(Call& call) {

@@ -1,5 +1,6 @@
 #include "server/clubs/StoredClub.h"
 
+#include "foundation/text/Casing.h"
 #include "server/auth/Crypto.h"
 #include "server/functions/Call.h"
 
@@ -13,6 +14,8 @@ constexpr std::size_t kMaxFeedItems = 30;
 
 /// Holds an entry for each club, so that they can be listed without reading them.
 const std::string kIndex = "clubIds/";
+
+const std::string kClubs = "clubs/", kInfo = "/info";
 
 /// Keyed, unlike the game's list, so that a listener can tell a new item from those it has.
 using Feed = OrderedMap<std::string, ClubFeedItem>;
@@ -49,12 +52,29 @@ std::vector<std::string> StoredClub::allIds(Call& call) {
     return ids;
 }
 
+std::vector<std::string> StoredClub::find(Call& call, const std::string& sought, std::size_t limit) {
+    std::vector<std::string> ids = call.store().find(sought, limit, call.random().next());
+    for (std::string& path : ids)
+        path = path.substr(kClubs.size(), path.size() - kClubs.size() - kInfo.size());
+    return ids;
+}
+
+void StoredClub::makeAllFindable(Call& call) {
+    for (const std::string& id : allIds(call))
+        if (!call.store().isFindable(kClubs + id + kInfo))
+            StoredClub(call, id).info();
+}
+
 template <class Part>
 Part& StoredClub::part(const char* name) {
     return call().store().edit<Part>(fmt::format("clubs/{}/{}", clubId, name));
 }
 
 ClubInfo& StoredClub::info() {
+    call().store().keepFindable<ClubInfo>(kClubs + clubId + kInfo, [](const ClubInfo& info) {
+        return Finding{.key = ToKey(info.name) + '\n' + ToKey(info.tag),
+                       .offered = info.memberCount < info.memberLimit};
+    });
     return part<ClubInfo>("info");
 }
 

@@ -21,6 +21,11 @@ public:
     /// A new club with no members yet.
     static StoredClub create(Call& call);
     static std::vector<std::string> allIds(Call& call);
+    /// Up to `limit` clubs whose name or tag, in capitals (`ToKey`), holds `sought`, or that have room when nothing is
+    /// sought, from a place picked by chance.
+    static std::vector<std::string> find(Call& call, const std::string& sought, std::size_t limit);
+    /// Makes findable the clubs of a store that was kept before they could be found.
+    static void makeAllFindable(Call& call);
 
     const std::string& id() const { return clubId; }
     Call& call() const { return *running; }

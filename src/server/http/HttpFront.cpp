@@ -6,6 +6,7 @@
 #include "server/functions/FunctionTable.h"
 #include "server/http/HostedFiles.h"
 
+#include <event2/event.h>
 #include <event2/http.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -51,7 +52,13 @@ int tuneListener(evutil_socket_t socket) {
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits)
-    : backend(backend), http(evhttp_new(&events), evhttp_free), liveStreams(backend) {
+    : loop(events),
+      backend(backend),
+      http(evhttp_new(&events), evhttp_free),
+      liveStreams(backend),
+      batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free) {
+    // The batch is committed once the requests that came in while the last one was being written have all run.
+    backend.onBatchOpened.connect(liveStreams, [this] { event_active(batchEnd.get(), 0, 0); });
     evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
     evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
     evhttp_set_max_body_size(http.get(), kMaxBodyBytes);
@@ -68,6 +75,7 @@ HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& ad
     boundPort = tuneListener(evhttp_bound_socket_get_fd(listener));
     admission = std::make_unique<Admission>(events, *http, *listener, limits);
     admission->onClosed.connect(liveStreams, &LiveStreams::closed);
+    admission->onClosed.connect(liveStreams, [this](evhttp_connection* closed) { openConnections.erase(closed); });
 }
 
 void HttpFront::handle(HttpExchange exchange) {
@@ -113,26 +121,92 @@ void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path
         exchange.fail(status::kUnauthorized);
 }
 
+/// A call that waits for its turn.
+struct HttpFront::PacedCall {
+    HttpFront* front;
+    HttpExchange exchange;
+    const Function* function;
+    int statusOfRefusal;
+    std::string uid;
+    std::weak_ptr<const bool> isOpen;
+};
+
 void HttpFront::call(HttpExchange& exchange, const Function& function, int statusOfRefusal) {
     const auto uid = function.access == Access::Public ? "" : callerOf(exchange);
     if (!uid)
         return exchange.fail(status::kUnauthorized);
+    if (uid->empty())
+        return run(exchange, function, statusOfRefusal, *uid);
 
+    const auto wait = pace.admit(*uid);
+    if (!wait)
+        return exchange.answer(statusOfRefusal, refuse("calls come faster than a person makes them").body.dump());
+    int& waiting = callsWaiting[*uid];
+    if (*wait == CallPace::Clock::duration::zero() && waiting == 0)
+        return run(exchange, function, statusOfRefusal, *uid);
+
+    // The turns of a player's calls come in the order of the calls, and so do their timeouts.
+    ++waiting;
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(*wait).count();
+    const timeval delay{.tv_sec = micros / 1'000'000, .tv_usec = micros % 1'000'000};
+    event_base_once(&loop, -1, EV_TIMEOUT, &HttpFront::takeTurn,
+                    new PacedCall{this, exchange, &function, statusOfRefusal, *uid, watch(exchange)}, &delay);
+}
+
+void HttpFront::takeTurn(evutil_socket_t /*unused*/, short /*unused*/, void* waiting) {
+    const std::unique_ptr<PacedCall> paced(static_cast<PacedCall*>(waiting));
+    HttpFront& front = *paced->front;
+    if (const auto left = front.callsWaiting.find(paced->uid); --left->second == 0)
+        front.callsWaiting.erase(left);
+    // The caller has gone, and with its connection the request.
+    if (paced->isOpen.expired())
+        return;
+    try {
+        front.run(paced->exchange, *paced->function, paced->statusOfRefusal, paced->uid);
+    } catch (const std::exception& fault) {
+        log::error("HttpFront request failed: {}", fault.what());
+        paced->exchange.fail(status::kServerError);
+    }
+}
+
+void HttpFront::run(HttpExchange& exchange, const Function& function, int statusOfRefusal, const std::string& uid) {
     auto form = platform::decodeForm(exchange.body());
-    const auto work = [&function](Call& call) { return invoke(function, call); };
     if (!form)
         return exchange.answer(statusOfRefusal, refuse("malformed form").body.dump());
-    try {
-        const Reply reply = backend.run(*uid, work, std::move(*form), deadlineOf(exchange));
+    const auto work = [&function](Call& call) { return invoke(function, call); };
+    // A sign-in's refusal is 401, which would tell the game that its token is bad.
+    const int storeFailedStatus = statusOfRefusal == status::kOk ? status::kOk : status::kServiceUnavailable;
+    const auto answer = [exchange, statusOfRefusal, storeFailedStatus,
+                         isOpen = watch(exchange)](std::optional<Reply> reply) mutable {
+        if (isOpen.expired())
+            return;
+        if (!reply)
+            return exchange.answer(storeFailedStatus, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
         // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
-        const bool isBan = reply.isRefusal() && reply.body.value("error", "") == ServerResponseCodes::Banned;
-        exchange.answer(reply.isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply.body.dump());
+        const bool isBan = reply->isRefusal() && reply->body.value("error", "") == ServerResponseCodes::Banned;
+        exchange.answer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->body.dump());
+    };
+    try {
+        backend.runInBatch(uid, work, std::move(*form), deadlineOf(exchange), answer);
     } catch (const StoreFailure& fault) {
         log::error("HttpFront {} failed: {}", function.name, fault.what());
-        // A sign-in's refusal is 401, which would tell the game that its token is bad.
-        const int code = statusOfRefusal == status::kOk ? status::kOk : status::kServiceUnavailable;
-        exchange.answer(code, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
+        exchange.answer(storeFailedStatus, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
     }
+}
+
+void HttpFront::endBatch(evutil_socket_t /*unused*/, short /*unused*/, void* self) {
+    try {
+        static_cast<HttpFront*>(self)->backend.commitBatch();
+    } catch (const std::exception& fault) {
+        log::error("HttpFront batch failed: {}", fault.what());
+    }
+}
+
+std::weak_ptr<const bool> HttpFront::watch(const HttpExchange& exchange) {
+    auto& token = openConnections[evhttp_request_get_connection(exchange.raw())];
+    if (!token)
+        token = std::make_shared<const bool>(true);
+    return token;
 }
 
 std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {

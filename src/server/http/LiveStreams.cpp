@@ -57,6 +57,8 @@ LiveStreams::~LiveStreams() {
 }
 
 void LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std::string& root) {
+    // A snapshot holds only what is on the disk, so that the stream hears the rest of the batch as changes.
+    backend.commitBatch();
     Transaction store(backend.store());
     if (!mayRead(store, uid, root))
         return exchange.fail(status::kForbidden);

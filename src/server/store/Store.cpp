@@ -6,9 +6,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace spotkick::server {
 namespace {
@@ -18,7 +21,44 @@ constexpr auto kSetUp = R"(
     PRAGMA synchronous = FULL;
     PRAGMA cache_size = -32768; -- KiB
     CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, text TEXT NOT NULL);
+
+    -- The keys are also split into every run of three characters, so that a text within them is found without reading
+    -- them all. The triggers keep these in step with the findings, and the findings with their documents.
+    CREATE TABLE IF NOT EXISTS findings (path TEXT PRIMARY KEY, key TEXT NOT NULL, offered INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS offeredFindings ON findings (offered);
+    CREATE VIRTUAL TABLE IF NOT EXISTS findingKeys
+        USING fts5 (key, content = 'findings', content_rowid = 'rowid', tokenize = 'trigram case_sensitive 1');
+    CREATE TRIGGER IF NOT EXISTS findingAdded AFTER INSERT ON findings BEGIN
+        INSERT INTO findingKeys (rowid, key) VALUES (new.rowid, new.key);
+    END;
+    CREATE TRIGGER IF NOT EXISTS findingRemoved AFTER DELETE ON findings BEGIN
+        INSERT INTO findingKeys (findingKeys, rowid, key) VALUES ('delete', old.rowid, old.key);
+    END;
+    CREATE TRIGGER IF NOT EXISTS findingChanged AFTER UPDATE OF key ON findings BEGIN
+        INSERT INTO findingKeys (findingKeys, rowid, key) VALUES ('delete', old.rowid, old.key);
+        INSERT INTO findingKeys (rowid, key) VALUES (new.rowid, new.key);
+    END;
+    CREATE TRIGGER IF NOT EXISTS documentRemoved AFTER DELETE ON documents BEGIN
+        DELETE FROM findings WHERE path = old.path;
+    END;
 )";
+
+/// The fewest characters that the split keys can find; shorter texts are looked for in every key.
+constexpr std::size_t kTrigram = 3;
+
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+/// A text to be found as it stands, whatever it holds.
+std::string phrase(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char byte : text)
+        quoted += byte == '"' ? std::string_view("\"\"") : std::string_view(&byte, 1);
+    return quoted + '"';
+}
+
+constexpr int kBusyMilliseconds = 200;
 
 /// No byte of UTF-8 sorts after it.
 constexpr char kAfterEveryPath = '\xFF';
@@ -69,9 +109,25 @@ Store::Store(const std::string& file) : lock(file) {
     erase = prepare("DELETE FROM documents WHERE path = ?");
     begin = prepare("BEGIN");
     end = prepare("COMMIT");
+    savepoint = prepare("SAVEPOINT one");
+    release = prepare("RELEASE one");
+    selectFinding = prepare("SELECT path, key FROM findings WHERE path = ?");
+    upsertFinding = prepare("INSERT INTO findings VALUES (?, ?, ?)"
+                            " ON CONFLICT (path) DO UPDATE SET key = excluded.key, offered = excluded.offered");
+    constexpr auto kRange = " rowid >= ?1 AND rowid < ?2 ORDER BY rowid LIMIT ?3";
+    findOffered = prepare(fmt::format("SELECT path FROM findings WHERE offered = 1 AND{}", kRange).c_str());
+    findByTrigrams =
+        prepare(fmt::format("SELECT path FROM findings WHERE rowid IN"
+                            " (SELECT rowid FROM findingKeys WHERE findingKeys MATCH ?4 AND{}) ORDER BY rowid",
+                            kRange)
+                    .c_str());
+    findByScan = prepare(fmt::format("SELECT path FROM findings WHERE instr(key, ?4) > 0 AND{}", kRange).c_str());
+    lastFinding = prepare("SELECT ifnull(max(rowid), 0) FROM findings");
 
     copier = std::make_unique<LogCopier>(file);
     sqlite3_wal_hook(opened, onCommit, copier.get());
+    // The copier holds the log for a moment now and then, which would otherwise fail a commit that meets it.
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
 
 std::optional<std::string> Store::read(const std::string& path) {
@@ -83,19 +139,83 @@ std::vector<Document> Store::readAll(const std::string& prefix) {
     return run(selectRange, {prefix, prefix + kAfterEveryPath});
 }
 
-void Store::commit(const std::vector<Document>& changes) {
-    if (changes.empty())
+std::vector<std::string> Store::find(const std::string& sought, std::size_t limit, std::uint64_t start) {
+    check(sqlite3_step(lastFinding.get()) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(database.get()));
+    const std::int64_t last = sqlite3_column_int64(lastFinding.get(), 0);
+    check(sqlite3_reset(lastFinding.get()));
+
+    const Statement& statement = sought.empty()                   ? findOffered
+                                 : characters(sought) >= kTrigram ? findByTrigrams
+                                                                  : findByScan;
+    const std::string text = &statement == &findByTrigrams ? phrase(sought) : sought;
+    const auto from = static_cast<std::int64_t>(start % static_cast<std::uint64_t>(last + 1));
+    std::vector<std::string> paths = find(statement, text, limit, from, INT64_MAX);
+    for (std::string& path : find(statement, text, limit - paths.size(), 0, from))
+        paths.push_back(std::move(path));
+    return paths;
+}
+
+bool Store::isFindable(const std::string& path) {
+    return !run(selectFinding, {path}).empty();
+}
+
+std::vector<std::string> Store::find(const Statement& statement, const std::string& sought, std::size_t limit,
+                                     std::int64_t from, std::int64_t to) {
+    std::vector<std::string> paths;
+    if (limit == 0 || from >= to)
+        return paths;
+    sqlite3_stmt* query = statement.get();
+    check(sqlite3_bind_int64(query, 1, from));
+    check(sqlite3_bind_int64(query, 2, to));
+    check(sqlite3_bind_int64(query, 3, static_cast<std::int64_t>(limit)));
+    if (sqlite3_bind_parameter_count(query) == 4)
+        check(sqlite3_bind_text(query, 4, sought.data(), static_cast<int>(sought.size()), SQLITE_STATIC));
+    while (sqlite3_step(query) == SQLITE_ROW)
+        paths.push_back(column(query, 0));
+    check(sqlite3_reset(query));
+    return paths;
+}
+
+void Store::commit(const std::vector<Document>& changes, const std::vector<Finding>& findings) {
+    if (changes.empty() && findings.empty())
         return;
     if (failsAsIfFull)
         throw StoreFailure("the store failed: database or disk is full");
+    if (batch == BatchState::Lost)
+        throw StoreFailure("the store failed: the batch was lost");
+    const bool isInOwnTransaction = batch == BatchState::None;
     try {
-        run(begin);
+        run(isInOwnTransaction ? begin : savepoint);
         for (const auto& [path, text] : changes) {
             if (text)
                 run(upsert, {path, *text});
             else
                 run(erase, {path});
         }
+        for (const auto& [path, key, offered] : findings)
+            run(upsertFinding, {path, key, offered ? "1" : "0"});
+        run(isInOwnTransaction ? end : release);
+    } catch (...) {
+        if (isInOwnTransaction)
+            sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        else if (sqlite3_exec(database.get(), "ROLLBACK TO one; RELEASE one", nullptr, nullptr, nullptr) != SQLITE_OK ||
+                 sqlite3_get_autocommit(database.get()) != 0)
+            // SQLite gave up the whole transaction, and with it the commits that came before in the batch.
+            batch = BatchState::Lost;
+        throw;
+    }
+}
+
+void Store::beginBatch() {
+    run(begin);
+    batch = BatchState::Open;
+}
+
+void Store::endBatch() {
+    const BatchState ended = std::exchange(batch, BatchState::None);
+    try {
+        if (ended == BatchState::Lost)
+            throw StoreFailure("the store failed: the batch was lost");
         run(end);
     } catch (...) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

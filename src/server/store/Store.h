@@ -2,6 +2,7 @@
 
 #include "server/store/LogCopier.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,13 @@ struct StoreFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// How a search finds a document: by a text sought within its `key`, or unasked when it is `offered`.
+struct Finding {
+    std::string path;
+    std::string key;
+    bool offered = false;
+};
+
 /// All that the server keeps: JSON documents by path, in one SQLite file that no other server may open meanwhile.
 /// Every operation throws `StoreFailure` when SQLite fails.
 class Store {
@@ -35,8 +43,21 @@ public:
     /// The documents whose paths start with `prefix`, in the order of their paths.
     std::vector<Document> readAll(const std::string& prefix);
 
-    /// When it returns, all of the changes are on the disk; when it throws, none is.
-    void commit(const std::vector<Document>& changes);
+    /// Up to `limit` paths whose key holds `sought`, or that are offered when nothing is sought, taken in the order
+    /// of their findings from a place that `start` picks. A document's finding goes when the document does.
+    std::vector<std::string> find(const std::string& sought, std::size_t limit, std::uint64_t start);
+    bool isFindable(const std::string& path);
+
+    /// When it returns, all of the changes are on the disk; when it throws, none is. Within a batch they are kept
+    /// with the batch instead, apart from those of other commits: when it throws, none of its own is.
+    void commit(const std::vector<Document>& changes, const std::vector<Finding>& findings = {});
+
+    /// Opens a batch, which gathers the commits that follow into one transaction until `endBatch`. What they change
+    /// is seen at once by what is read from the store.
+    void beginBatch();
+    /// When it returns, all of the batch's commits are on the disk; when it throws, none is.
+    void endBatch();
+    bool isInBatch() const { return batch != BatchState::None; }
 
     /// While it is set, every commit fails as it would on a full disk. For the tests of what players are told then.
     bool failsAsIfFull = false;
@@ -61,12 +82,18 @@ private:
     Statement prepare(const char* sql);
     /// Binds the texts in order and returns the rows, each a path and a text.
     std::vector<Document> run(const Statement& statement, std::initializer_list<std::string_view> texts = {});
+    std::vector<std::string> find(const Statement& statement, const std::string& sought, std::size_t limit,
+                                  std::int64_t from, std::int64_t to);
     void check(int result);
     static int onCommit(void* copier, sqlite3* database, const char* name, int pages);
 
+    enum class BatchState { None, Open, Lost };
+
     FileLock lock;
+    BatchState batch = BatchState::None;
     std::unique_ptr<sqlite3, Closer> database;
-    Statement selectOne, selectRange, upsert, erase, begin, end;
+    Statement selectOne, selectRange, upsert, erase, begin, end, savepoint, release;
+    Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;
     std::unique_ptr<LogCopier> copier;
 };
 

@@ -15,14 +15,20 @@ std::vector<std::string> Transaction::list(const std::string& prefix) {
 
 std::vector<Document> Transaction::commit() {
     std::vector<Document> changes;
-    for (const auto& [path, entry] : entries) {
+    std::vector<Finding> findings;
+    for (auto& [path, entry] : entries) {
+        if (entry.exists && entry.toFinding && !entry.isFound)
+            findings.push_back(entry.toFinding());
         if (entry.exists && !entry.toText)
             continue;
         auto text = entry.exists ? std::optional(entry.toText()) : std::nullopt;
-        if (text != entry.storedText)
+        if (text != entry.storedText) {
+            if (text && entry.toFinding && entry.isFound)
+                findings.push_back(entry.toFinding());
             changes.push_back({path, std::move(text)});
+        }
     }
-    store.commit(changes);
+    store.commit(changes, findings);
     entries.clear();
     return changes;
 }

@@ -40,6 +40,27 @@ public:
     /// The paths that start with `prefix`, in order.
     std::vector<std::string> list(const std::string& prefix);
 
+    /// Keeps the record at `path` findable by what `describe` makes of it, as it stands at the commit.
+    template <class T>
+    void keepFindable(const std::string& path, std::function<Finding(const T&)> describe) {
+        Entry& entry = load(path);
+        if (entry.toFinding)
+            return;
+        entry.isFound = !entry.exists || store.isFindable(path);
+        entry.toFinding = [&entry, path, describe = std::move(describe)] {
+            Finding finding = describe(recordOf<T>(entry));
+            finding.path = path;
+            return finding;
+        };
+    }
+
+    bool isFindable(const std::string& path) { return store.isFindable(path); }
+
+    /// What `Store::find` finds, as it was before this transaction.
+    std::vector<std::string> find(const std::string& sought, std::size_t limit, std::uint64_t start) {
+        return store.find(sought, limit, start);
+    }
+
     /// Returns what was changed.
     std::vector<Document> commit();
 
@@ -50,6 +71,9 @@ private:
         std::any record{};
         /// Set once the record has been handed out for editing.
         std::function<std::string()> toText{};
+        std::function<Finding()> toFinding{};
+        /// Whether the store holds a finding for what is stored.
+        bool isFound = true;
     };
 
     Entry& load(const std::string& path);

@@ -1,0 +1,20 @@
+#include "server/http/CallPace.h"
+
+#include <algorithm>
+
+namespace spotkick::server {
+
+std::optional<CallPace::Clock::duration> CallPace::admit(const std::string& uid, Clock::time_point now) {
+    if (rested.size() > 100'000)
+        std::erase_if(rested, [now](const auto& entry) { return entry.second <= now; });
+    Clock::time_point& restedAt = rested.try_emplace(uid, now).first->second;
+    const Clock::time_point due = std::max(restedAt, now) + kTurn;
+    // Each call moves the time of rest on by a turn; a player more than a burst ahead waits for the difference.
+    const Clock::duration wait = std::max(Clock::duration::zero(), due - now - kBurst * kTurn);
+    if (wait > kMostWait)
+        return std::nullopt;
+    restedAt = due;
+    return wait;
+}
+
+} // namespace spotkick::server

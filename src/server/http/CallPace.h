@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace spotkick::server {
+
+/// Gives each player calls at a person's pace at most. A call that comes sooner than its turn waits for it, so that a
+/// player's calls keep their order, and one that would wait too long is not taken at all.
+class CallPace {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr auto kTurn = std::chrono::milliseconds(20);
+    /// As many calls as a player may make at once before they are slowed, as when the game starts.
+    static constexpr int kBurst = 100;
+    static constexpr auto kMostWait = std::chrono::seconds(2);
+
+    /// How long the player's next call must wait for its turn, or nothing when it is not taken.
+    std::optional<Clock::duration> admit(const std::string& uid, Clock::time_point now = Clock::now());
+
+private:
+    /// When each player's calls would be back to a full burst, had none come meanwhile.
+    std::unordered_map<std::string, Clock::time_point> rested;
+};
+
+} // namespace spotkick::server
