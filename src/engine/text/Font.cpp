@@ -180,25 +180,48 @@ GlyphBitmap Font::rasterizeColour(uint32_t glyph, int pixels, float outline) con
                        reach == 0};
     std::vector<uint8_t> colours(static_cast<size_t>(scaled.bitmap.width) * scaled.bitmap.height * 4);
 
-    // Each pixel is the average of those of the strike that it covers, sampled on a grid of points.
+    // Each pixel is the average of a grid of points over what it covers of the strike, each point blended from the
+    // four pixels nearest to it, so that a picture neither flickers when shrunk nor turns blocky when grown.
     const int samples = std::clamp(static_cast<int>(std::ceil(1 / scale)), 1, 8);
+    const auto sampleAt = [&drawn](float across, float down, std::array<float, 4>& sum) {
+        const float x = std::clamp(across - 0.5f, 0.0f, static_cast<float>(drawn.width - 1));
+        const float y = std::clamp(down - 0.5f, 0.0f, static_cast<float>(drawn.rows - 1));
+        const auto left = static_cast<unsigned>(x);
+        const auto top = static_cast<unsigned>(y);
+        const unsigned right = std::min(left + 1, drawn.width - 1);
+        const unsigned bottom = std::min(top + 1, drawn.rows - 1);
+        const float fx = x - static_cast<float>(left);
+        const float fy = y - static_cast<float>(top);
+        const auto pixel = [&drawn](unsigned column, unsigned row) {
+            return drawn.buffer + row * drawn.pitch + column * 4;
+        };
+        const struct {
+            const uint8_t* bgra;
+            float weight;
+        } corners[] = {{pixel(left, top), (1 - fx) * (1 - fy)},
+                       {pixel(right, top), fx * (1 - fy)},
+                       {pixel(left, bottom), (1 - fx) * fy},
+                       {pixel(right, bottom), fx * fy}};
+        for (const auto& [bgra, weight] : corners)
+            for (const int channel : {0, 1, 2, 3})
+                sum[channel] += weight * bgra[channel == 3 ? 3 : 2 - channel];
+    };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            std::array<int, 4> sum{};
+            std::array<float, 4> sum{};
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
-                    const auto source = [samples, scale](int at, int sample, unsigned size) {
-                        const float point = (static_cast<float>(at) + (static_cast<float>(sample) + 0.5f) / samples);
-                        return std::min(static_cast<unsigned>(point / scale), size - 1);
+                    const auto point = [samples, scale](int at, int sample) {
+                        return (static_cast<float>(at) +
+                                (static_cast<float>(sample) + 0.5f) / static_cast<float>(samples)) /
+                               scale;
                     };
-                    const uint8_t* bgra =
-                        drawn.buffer + source(y, sy, drawn.rows) * drawn.pitch + source(x, sx, drawn.width) * 4;
-                    for (const int channel : {0, 1, 2, 3})
-                        sum[channel] += bgra[channel == 3 ? 3 : 2 - channel];
+                    sampleAt(point(x, sx), point(y, sy), sum);
                 }
             uint8_t* out = &colours[((static_cast<size_t>(y + reach)) * scaled.bitmap.width + x + reach) * 4];
             for (const int channel : {0, 1, 2, 3})
-                out[channel] = static_cast<uint8_t>((sum[channel] + samples * samples / 2) / (samples * samples));
+                out[channel] = static_cast<uint8_t>(
+                    std::lround(std::clamp(sum[channel] / static_cast<float>(samples * samples), 0.0f, 255.0f)));
         }
     if (reach == 0) {
         scaled.bitmap.bytes = std::move(colours);
