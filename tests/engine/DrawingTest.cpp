@@ -89,6 +89,13 @@ TEST_F(Drawing, EmojiInATintedNameAreDrawnInTheirOwnColours) {
     for (const char32_t emoji : {U'🔥', U'⚽', U'😀'})
         EXPECT_NE(Font::find(Face::Display, emoji).index, 0u)
             << "the missing glyph for U+" << std::hex << uint32_t{emoji};
+    // A heart is a letter, unless the selector that follows asks for its picture; the selector itself takes no room.
+    const Glyph picture = Font::find(Face::Display, U'😀');
+    EXPECT_NE(Font::find(Face::Display, U'❤').font, picture.font);
+    EXPECT_EQ(Font::find(Face::Display, U'❤', U'\uFE0F').font, picture.font);
+    const Glyph selector = Font::find(Face::Display, U'\uFE0F');
+    EXPECT_NE(selector.index, 0u);
+    EXPECT_EQ(selector.font->advance(selector.index), 0);
 
     Window large{stage(), {.width = 960, .height = 540, .offscreen = true}};
     Node& node = root().addChild();
