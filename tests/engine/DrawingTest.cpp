@@ -1,6 +1,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Text.h"
 #include "engine/window/Window.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
@@ -82,6 +83,45 @@ int blockDifference(const Bitmap& a, const Bitmap& b, int side = 8) {
                 largest = std::max(largest, std::abs(difference) / (side * side));
             }
     return largest;
+}
+
+TEST_F(Drawing, EmojiInATintedNameAreDrawnInTheirOwnColours) {
+    for (const char32_t emoji : {U'🔥', U'⚽', U'😀'})
+        EXPECT_NE(Font::find(Face::Display, emoji).index, 0u)
+            << "the missing glyph for U+" << std::hex << uint32_t{emoji};
+    // A heart is a letter, unless the selector that follows asks for its picture; the selector itself takes no room.
+    const Glyph picture = Font::find(Face::Display, U'😀');
+    EXPECT_NE(Font::find(Face::Display, U'❤').font, picture.font);
+    EXPECT_EQ(Font::find(Face::Display, U'❤', U'\uFE0F').font, picture.font);
+    const Glyph selector = Font::find(Face::Display, U'\uFE0F');
+    EXPECT_NE(selector.index, 0u);
+    EXPECT_EQ(selector.font->advance(selector.index), 0);
+
+    Window large{stage(), {.width = 960, .height = 540, .offscreen = true}};
+    Node& node = root().addChild();
+    node.setSize({1600, 400});
+    Text& name = node.add<Text>();
+    name.setStyle({.fontSize = 200, .outline = 0.08f, .shadow = 0.05f});
+    name.setText("Ali🔥⚽😀");
+    name.color = Color::rgb(0x2040FF);
+    // Yellow, from the face and the flame, and white, from the ball, which no blue tint makes.
+    const auto counts = [](const Bitmap& shot) {
+        std::pair<int, int> yellowAndWhite;
+        for (size_t at = 0; at < shot.bytes.size(); at += 4) {
+            const int red = shot.bytes[at], green = shot.bytes[at + 1], blue = shot.bytes[at + 2];
+            yellowAndWhite.first += red > 180 && green > 130 && blue < 90;
+            yellowAndWhite.second += red > 200 && green > 200 && blue > 200;
+        }
+        return yellowAndWhite;
+    };
+    step();
+    const auto [yellowByGlyph, whiteByGlyph] = counts(large.capture());
+    large.draw();
+    const auto [yellow, white] = counts(large.capture()); // as one picture
+    EXPECT_GT(yellowByGlyph, 400);
+    EXPECT_GT(whiteByGlyph, 100);
+    EXPECT_GT(yellow, 400);
+    EXPECT_GT(white, 100);
 }
 
 TEST_F(Drawing, APictureOfBeamsDrawsOnlyItsBeams) {

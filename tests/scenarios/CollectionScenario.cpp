@@ -45,6 +45,21 @@ protected:
         });
     }
 
+    /// A double tap on a slot's price asks, and only a tap on the confirmation's own button spends the diamonds.
+    void buysTheThirdPowerupSlot(const char* opener, const char* buyBtn) {
+        startWith(0, 500);
+        const int price = shell::ShopManager::getOfferById(offerId::kThirdPowerupSlot)->require.diamonds;
+        tap(opener);
+        const Holdings before = holdings();
+        doubleTap(buyBtn);
+        EXPECT_EQ(gainsSince(before), Holdings{});
+        waitFor(PopupType::ShopConfirm);
+        doubleTap("diamBtn");
+        EXPECT_EQ(gainsSince(before), (Holdings{{"diamonds", -price}}));
+        EXPECT_EQ(BasePopup::getPopupByType(PopupType::ShopConfirm), nullptr);
+        EXPECT_FALSE(isShown(buyBtn));
+    }
+
     /// What has changed since then.
     Holdings gainsSince(const Holdings& before) {
         settle();
@@ -239,6 +254,7 @@ TEST_F(CollectionScenario, PowerupsAreUpgradedFillABoughtSlotAndGoIntoTheMatch) 
     EXPECT_EQ(textOf("upgradePanel/timeTxt"), "8 > 9s");
     tap("closeBtn");
     tap("selected_2/buyBtn");
+    tap("diamBtn");
     EXPECT_EQ(gainsSince(before), (Holdings{{"gold", -300}, {"diamonds", -300}}));
 
     tap("ExtraTime/selectBtn");
@@ -251,6 +267,14 @@ TEST_F(CollectionScenario, PowerupsAreUpgradedFillABoughtSlotAndGoIntoTheMatch) 
         return item->running() && item->powerupData && item->powerupData->type == PowerupType::ExtraTime;
     };
     EXPECT_TRUE(std::ranges::any_of(BaseScreen::currentScreen()->node().getAll<PowerupItem>(), isOffered));
+}
+
+TEST_F(CollectionScenario, TheThirdPowerupSlotIsBoughtOnlyByItsConfirmationOnThePowerupsScreen) {
+    buysTheThirdPowerupSlot("buttons/powerupBtn", "selected_2/buyBtn");
+}
+
+TEST_F(CollectionScenario, TheThirdPowerupSlotIsBoughtOnlyByItsConfirmationOnTheSeasonScreen) {
+    buysTheThirdPowerupSlot("playBtn", "powerupPanel/selectedPower_2/buyBtn");
 }
 
 TEST_F(CollectionScenario, OneOfferOfEachKindIsBoughtAtItsPrice) {

@@ -10,7 +10,8 @@ struct hb_font_t;
 namespace spotkick {
 
 /// `Display` is for headings, buttons and amounts; `Body`, whose digits are all as wide, for sentences and clocks.
-enum class Face { Display, Body, BodyBold, Fallback };
+/// `Emoji` draws pictures in their own colours, and is the last resort of every face.
+enum class Face { Display, Body, BodyBold, Fallback, Emoji };
 
 class Font;
 
@@ -22,17 +23,20 @@ struct Glyph {
     bool operator==(const Glyph&) const = default;
 };
 
-/// A glyph drawn in white, with its upper-left corner in pixels from the pen, y up.
+/// A glyph drawn in white, or in its own colours, premultiplied; with its upper-left corner in pixels from the pen,
+/// y up.
 struct GlyphBitmap {
     Bitmap bitmap;
     Vec2 corner;
+    bool coloured = false;
 };
 
 /// A typeface. Its measures are in ems, so text breaks in the same places in a window of any size.
 class Font {
 public:
-    /// The glyph in `face`, or in the next face that has one.
-    static Glyph find(Face face, char32_t character);
+    /// The glyph in `face`, or in the next face that has one. A picture character, or one that `next` asks to be
+    /// drawn as a picture, comes from the emoji face first.
+    static Glyph find(Face face, char32_t character, char32_t next = 0);
 
     Font(const Font&) = delete;
     ~Font();
@@ -40,12 +44,15 @@ public:
     float advance(uint32_t glyph) const;
     /// What to add to the advance of `left` when `right` follows. Pairs are never joined into ligatures.
     float kerning(char32_t left, char32_t right);
-    /// The glyph at `pixels` to the em, grown all round by `outline` pixels.
+    /// The glyph at `pixels` to the em, grown all round by `outline` pixels. A grown colour glyph is its white
+    /// silhouette.
     GlyphBitmap rasterize(uint32_t glyph, int pixels, float outline) const;
 
 private:
     explicit Font(const char* file);
     static Font& of(Face face);
+    /// A font of pictures in a few fixed sizes, which are scaled to the size asked for.
+    GlyphBitmap rasterizeColour(uint32_t glyph, int pixels, float outline) const;
 
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;

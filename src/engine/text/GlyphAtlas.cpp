@@ -56,6 +56,8 @@ GlyphAtlas::Entry GlyphAtlas::pack(const GlyphBitmap& drawn, int pixels) {
     entry.cover.reserve(drawn.bitmap.bytes.size() / 4);
     for (size_t alpha = 3; alpha < drawn.bitmap.bytes.size(); alpha += 4)
         entry.cover.push_back(drawn.bitmap.bytes[alpha]);
+    if (drawn.coloured)
+        entry.colours = drawn.bitmap.bytes;
     return entry;
 }
 

@@ -21,6 +21,8 @@ public:
         Rect uv;
         /// How much of each pixel the glyph covers, row by row from the top, for composing a text of its own.
         std::vector<uint8_t> cover;
+        /// For a glyph in colours of its own, which no ink tints: premultiplied RGBA in the same order as `cover`.
+        std::vector<uint8_t> colours;
         int width = 0;
         int height = 0;
         /// The upper left of `cover` from the pen, in pixels with y up.

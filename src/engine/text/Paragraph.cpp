@@ -5,10 +5,10 @@ namespace {
 
 constexpr char32_t kEllipsis = U'…';
 
-Paragraph::Letter letterFor(const StyledCharacter& character, Face face) {
+Paragraph::Letter letterFor(const StyledCharacter& character, Face face, char32_t next = 0) {
     const bool blank = character.code < U' ';
     const Glyph glyph =
-        Font::find(character.bold && face == Face::Body ? Face::BodyBold : face, blank ? U' ' : character.code);
+        Font::find(character.bold && face == Face::Body ? Face::BodyBold : face, blank ? U' ' : character.code, next);
     return {character, glyph, glyph.font->advance(glyph.index)};
 }
 
@@ -16,8 +16,9 @@ Paragraph::Letter letterFor(const StyledCharacter& character, Face face) {
 
 void Paragraph::set(const std::vector<StyledCharacter>& characters, Face face) {
     letters.clear();
-    for (const StyledCharacter& character : characters) {
-        const Letter letter = letterFor(character, face);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const StyledCharacter& character = characters[i];
+        const Letter letter = letterFor(character, face, i + 1 < characters.size() ? characters[i + 1].code : 0);
         if (!letters.empty() && letters.back().glyph.font == letter.glyph.font)
             letters.back().advance += letter.glyph.font->kerning(letters.back().character.code, character.code);
         letters.push_back(letter);

@@ -134,20 +134,22 @@ void Text::paint(Painter& painter) {
 
     TextPictures& pictures = painter.textPictures();
     pictures.begin(pixels, painter.greying());
-    eachGlyph(painter, pixels, nullptr,
-              [&](const Paragraph::Letter& letter, float outline, const auto& glyph, Vec2 pen, Color ink) {
-                  pictures.add(letter.glyph, outline, glyph, (pen - origin) / em, ink);
-              });
+    eachGlyph(
+        painter, pixels, nullptr,
+        [&](const Paragraph::Letter& letter, float outline, const auto& glyph, Vec2 pen, Color ink, bool ownColours) {
+            pictures.add(letter.glyph, outline, glyph, (pen - origin) / em, ink, ownColours);
+        });
     if (const auto picture = pictures.finish()) {
         painter.use(*picture->texture);
         const Rect area{origin + picture->area.min * em, origin + picture->area.max * em};
         return painter.quad(area, picture->uv, Color{}.withAlpha(color.a));
     }
 
-    eachGlyph(painter, pixels, &painter, [&](const Paragraph::Letter&, float, const auto& glyph, Vec2 pen, Color ink) {
-        painter.use(*glyph.page);
-        painter.quad(glyph.area, glyph.uv, ink.withAlpha(ink.a * color.a), Transform::from(pen, 0, {em, em}));
-    });
+    eachGlyph(painter, pixels, &painter,
+              [&](const Paragraph::Letter&, float, const auto& glyph, Vec2 pen, Color ink, bool) {
+                  painter.use(*glyph.page);
+                  painter.quad(glyph.area, glyph.uv, ink.withAlpha(ink.a * color.a), Transform::from(pen, 0, {em, em}));
+              });
 }
 
 template <class Place>
@@ -162,7 +164,9 @@ void Text::eachGlyph(Painter& painter, int pixels, const Painter* seenBy, const 
                 const Paragraph::Letter& letter = paragraph.letters[i];
                 if (const auto& glyph = painter.glyphs().get(letter.glyph, pixels, outline); glyph.page) {
                     const Color ink = behind ? look.outlineColor : letter.character.color.value_or(color.withAlpha(1));
-                    place(letter, outline, glyph, pen, ink);
+                    // A picture keeps its own colours in front; behind, it is a shape in the outline's colour.
+                    const bool ownColours = !behind && !glyph.colours.empty();
+                    place(letter, outline, glyph, pen, ownColours ? Color{}.withAlpha(ink.a) : ink, ownColours);
                 }
                 pen.x += letter.advance * em;
             }

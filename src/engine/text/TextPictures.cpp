@@ -49,7 +49,8 @@ void TextPictures::begin(int size, bool greyed) {
     append(key, grey);
 }
 
-void TextPictures::add(Glyph glyph, float outline, const GlyphAtlas::Entry& entry, Vec2 pen, Color ink) {
+void TextPictures::add(Glyph glyph, float outline, const GlyphAtlas::Entry& entry, Vec2 pen, Color ink,
+                       bool ownColours) {
     if (entry.cover.empty())
         return;
     if (placed.size() == kMostGlyphs) {
@@ -57,7 +58,8 @@ void TextPictures::add(Glyph glyph, float outline, const GlyphAtlas::Entry& entr
         return;
     }
     const Placed glyphAt{&entry, static_cast<int>(std::lround(pen.x * static_cast<float>(pixels))),
-                         static_cast<int>(std::lround(pen.y * static_cast<float>(pixels))), ink};
+                         static_cast<int>(std::lround(pen.y * static_cast<float>(pixels))), ink,
+                         ownColours && !entry.colours.empty()};
     placed.push_back(glyphAt);
     append(key, reinterpret_cast<uintptr_t>(glyph.font));
     append(key, glyph.index);
@@ -65,6 +67,7 @@ void TextPictures::add(Glyph glyph, float outline, const GlyphAtlas::Entry& entr
     append(key, glyphAt.x);
     append(key, glyphAt.y);
     append(key, ink);
+    append(key, glyphAt.ownColours);
 }
 
 std::optional<TextPictures::Picture> TextPictures::finish() {
@@ -93,7 +96,7 @@ bool TextPictures::compose(Entry& entry) {
     int right = INT32_MIN;
     int bottom = INT32_MAX;
     int top = INT32_MIN;
-    for (const auto& [glyph, x, y, ink] : placed) {
+    for (const auto& [glyph, x, y, ink, ownColours] : placed) {
         const int glyphLeft = x + static_cast<int>(glyph->corner.x);
         const int glyphTop = y + static_cast<int>(glyph->corner.y);
         left = std::min(left, glyphLeft - kEdge);
@@ -112,7 +115,7 @@ bool TextPictures::compose(Entry& entry) {
 
     // Premultiplied colour, each glyph laid over those before it.
     canvas.assign(static_cast<size_t>(width) * height * 4, 0.0f);
-    for (const auto& [glyph, x, y, given] : placed) {
+    for (const auto& [glyph, x, y, given, ownColours] : placed) {
         const Color ink = grey ? withoutHue(given) : given;
         const float alpha = std::clamp(ink.a, 0.0f, 1.0f);
         const float paint[] = {ink.r * alpha, ink.g * alpha, ink.b * alpha, alpha};
@@ -120,11 +123,24 @@ bool TextPictures::compose(Entry& entry) {
         const int row = top - (y + static_cast<int>(glyph->corner.y));
         for (int gy = 0; gy < glyph->height; ++gy) {
             float* out = &canvas[(static_cast<size_t>(row + gy) * width + column) * 4];
-            const uint8_t* cover = &glyph->cover[static_cast<size_t>(gy) * glyph->width];
+            const size_t first = static_cast<size_t>(gy) * glyph->width;
+            const uint8_t* cover = &glyph->cover[first];
             for (int gx = 0; gx < glyph->width; ++gx, out += 4) {
                 const float amount = static_cast<float>(cover[gx]) / 255;
                 if (amount <= 0)
                     continue;
+                if (ownColours) {
+                    const uint8_t* own = &glyph->colours[(first + gx) * 4];
+                    Color pixel{own[0] / 255.0f, own[1] / 255.0f, own[2] / 255.0f, amount};
+                    if (grey)
+                        pixel = withoutHue(pixel);
+                    const float through = 1 - alpha * amount;
+                    out[0] = pixel.r * alpha + out[0] * through;
+                    out[1] = pixel.g * alpha + out[1] * through;
+                    out[2] = pixel.b * alpha + out[2] * through;
+                    out[3] = alpha * amount + out[3] * through;
+                    continue;
+                }
                 const float through = 1 - paint[3] * amount;
                 for (int channel = 0; channel < 4; ++channel)
                     out[channel] = paint[channel] * amount + out[channel] * through;

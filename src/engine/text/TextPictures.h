@@ -24,8 +24,9 @@ public:
 
     /// Starts a text whose glyphs are rasterised `pixels` to the em, its colours made grey or not.
     void begin(int pixels, bool grey);
-    /// The next glyph from the back, with its pen in ems from a fixed point of the text.
-    void add(Glyph glyph, float outline, const GlyphAtlas::Entry& entry, Vec2 pen, Color ink);
+    /// The next glyph from the back, with its pen in ems from a fixed point of the text. A glyph in `ownColours`
+    /// takes only the alpha of `ink`; any other is a shape painted in `ink`.
+    void add(Glyph glyph, float outline, const GlyphAtlas::Entry& entry, Vec2 pen, Color ink, bool ownColours = false);
 
     struct Picture {
         const Texture* texture = nullptr;
@@ -47,6 +48,7 @@ private:
         int x;
         int y;
         Color ink;
+        bool ownColours;
     };
     /// A texture that pictures are packed into.
     struct Page {

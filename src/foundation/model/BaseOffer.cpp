@@ -83,6 +83,10 @@ std::string AvatarCardOffer::contentLines() const {
     return avatar ? entryLine(TranslateIfKey(avatar->title), amount) : "";
 }
 
+std::string PowerupSlotOffer::contentLines() const {
+    return entryLine(Translate("EXTRA_SLOT"), 1);
+}
+
 std::string ChestSlotOffer::contentLines() const {
     return entryLine(Translate("EXTRA_SLOT"), 1);
 }

@@ -162,7 +162,10 @@ struct DivisionOffer : BaseOffer {
 BOOST_DESCRIBE_STRUCT(DivisionOffer, (BaseOffer), (divisionOfferType))
 
 /// The third power-up slot.
-struct PowerupSlotOffer : BaseOffer {};
+/// The third power-up slot.
+struct PowerupSlotOffer : BaseOffer {
+    std::string contentLines() const override;
+};
 BOOST_DESCRIBE_STRUCT(PowerupSlotOffer, (BaseOffer), ())
 
 /// Skips a chest's timer for diamonds.

@@ -7,7 +7,6 @@
 #include "screens/collection/chests/ChestSlotDetailPopup.h"
 #include "screens/collection/rewards/ShowReward.h"
 #include "screens/collection/shop/OfferRules.h"
-#include "screens/collection/shop/ShopConfirmPopup.h"
 #include "shell/ShopManager.h"
 
 namespace spotkick::view {
@@ -21,10 +20,7 @@ void ChestSlotItem::start() {
     buyBtn->setInteractive(extraSlot != nullptr);
     if (extraSlot)
         buyBtn->showCost(extraSlot->require);
-    buyBtn->onClick.connect([] {
-        if (const BaseOffer* offer = shell::ShopManager::getOfferById(offerId::kExtraChestSlot))
-            confirmPurchase(*offer, [] { buyOffer(offerId::kExtraChestSlot); });
-    });
+    buyBtn->onClick.connect([] { confirmAndBuy(offerId::kExtraChestSlot); });
     for (Button* button : {startBtn.get(), speedUpBtn.get()})
         button->onClick.connect([this] { openChestSlot(slotId()); });
     claimBtn->onClick.connect(*this, &ChestSlotItem::claim);

@@ -47,7 +47,7 @@ void PowerupSelectionPopup::show(PopupOptions) {
     powerupList->listDelegate = this;
     for (size_t slot = 0; slot < kSlotCount; ++slot)
         slots[slot]->removeBtn->onClick.connect([this, slot] { setSlot(slot, std::nullopt); });
-    slots.back()->buyBtn->onClick.connect([] { buyOffer(offerId::kThirdPowerupSlot); });
+    slots.back()->buyBtn->onClick.connect([] { confirmAndBuy(offerId::kThirdPowerupSlot); });
     DataProxy::instance().onGameStateSaved.connect(*this, &PowerupSelectionPopup::updateVisual);
     updateVisual();
 }

@@ -10,6 +10,7 @@
 #include "foundation/text/TimeFormat.h"
 #include "foundation/text/Translate.h"
 #include "foundation/widgets/CustomButton.h"
+#include "screens/collection/shop/ShopConfirmPopup.h"
 #include "shell/ShopManager.h"
 
 namespace spotkick::view {
@@ -86,6 +87,11 @@ void selectAndBuy(int offerId) {
 void buyOffer(int offerId) {
     if (const BaseOffer* offer = shell::ShopManager::getOfferById(offerId))
         shell::ShopManager::instance().callBuyOffer(*offer);
+}
+
+void confirmAndBuy(int offerId) {
+    if (const BaseOffer* offer = shell::ShopManager::getOfferById(offerId))
+        confirmPurchase(*offer, [offerId] { buyOffer(offerId); });
 }
 
 } // namespace spotkick::view

@@ -43,6 +43,8 @@ std::string chestCountdown(int secondsLeft);
 
 /// Buys an offer of the shop, with the shortfall popup or the purchase's show as fits.
 void buyOffer(int offerId);
+/// Buys an offer priced in the game's currencies once the player has confirmed it; nothing is spent before.
+void confirmAndBuy(int offerId);
 /// The same for an offer that was put to the player outside the shop, whose choice is reported first.
 void selectAndBuy(int offerId);
 

@@ -15,7 +15,9 @@ static const Scene scenes[] = {
     {"ShopConfirm", [] { confirmPurchase(*shell::ShopManager::getOfferBySlotId("s_1_8"), [] {}); }},
     {"ShopConfirmAvatar", [] { confirmPurchase(*shell::ShopManager::getOfferBySlotId("s_0_1"), [] {}); }},
     {"ShopConfirmChestSlot",
-     [] { confirmPurchase(*shell::ShopManager::getOfferById(model::offerId::kExtraChestSlot), [] {}); }}};
+     [] { confirmPurchase(*shell::ShopManager::getOfferById(model::offerId::kExtraChestSlot), [] {}); }},
+    {"ShopConfirmPowerupSlot",
+     [] { confirmPurchase(*shell::ShopManager::getOfferById(model::offerId::kThirdPowerupSlot), [] {}); }}};
 
 void ShopConfirmPopup::show(const model::BaseOffer& offer, std::function<void()> onConfirmed) {
     BasePopup::show({.animate = true});

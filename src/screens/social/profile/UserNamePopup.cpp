@@ -13,6 +13,10 @@ namespace spotkick::view {
 SPOTKICK_COMPONENT(UserNamePopup);
 
 static const Scene scene{"UserName", [] { openPopup(PopupType::UserName); }};
+static const Scene emojiScene{"UserNameEmoji", [] {
+                                  model::DataProxy::gameState().teamInfo.name = "Ali🔥⚽😀";
+                                  openPopup(PopupType::UserName);
+                              }};
 
 void UserNamePopup::show(PopupOptions) {
     BasePopup::show({.animate = true});

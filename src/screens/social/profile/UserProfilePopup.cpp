@@ -37,6 +37,10 @@ const Scene newcomerScene{"UserProfileNewcomer", [] {
                               DataProxy::userState().infoState.email = "keeper@example.com";
                               openOwnProfile();
                           }};
+const Scene emojiScene{"UserProfileEmoji", [] {
+                           DataProxy::gameState().teamInfo.name = "Ali🔥⚽😀";
+                           openOwnProfile();
+                       }};
 const Scene friendScene{"UserProfileFriend", [] { openCannedProfile(net::canned::kFriends[0]); }};
 const Scene strangerScene{"UserProfileStranger", [] { openCannedProfile(net::canned::kInviters[0]); }};
 const Scene botScene{"UserProfileBot", [] {

@@ -3,6 +3,7 @@
 #include "foundation/config/UserSettings.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/ui/BasePopup.h"
+#include "screens/collection/shop/OfferRules.h"
 #include "shell/ShopManager.h"
 
 namespace spotkick::view {
@@ -20,10 +21,7 @@ void SeasonPowerupPanel::init() {
     powerupBtn->onClick.connect(
         [this] { openPopup(PopupType::PowerupSelection).onDestroyCallback = guard([this] { updateVisual(); }); });
     if (selectedPower_2->buyBtn)
-        selectedPower_2->buyBtn->onClick.connect([] {
-            if (const model::BaseOffer* offer = thirdSlotOffer())
-                shell::ShopManager::instance().callBuyOffer(*offer);
-        });
+        selectedPower_2->buyBtn->onClick.connect([] { confirmAndBuy(model::offerId::kThirdPowerupSlot); });
 }
 
 void SeasonPowerupPanel::updateVisual() {
