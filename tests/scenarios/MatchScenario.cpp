@@ -5,6 +5,8 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/ScriptedPlayer.h"
 
+#include <chrono>
+
 namespace spotkick::test {
 namespace {
 
@@ -102,6 +104,29 @@ TEST_F(MatchScenario, WhatTheServerCouldNotSaveIsToldSoAndPaysNothingUntilItCanW
     tap("diamBtn");
     settle();
     EXPECT_EQ(saved([](Account account) { return account.game().golds; }), before.golds + 2500);
+}
+
+TEST_F(MatchScenario, AMatchWhoseResultCouldNotBeSavedGivesItsEnergyBackOnceTheStoreCanWrite) {
+    startGame();
+    const int energy = model::UserGameState::getEnergyAmount();
+    bool& full = server.server().backend().store().failsAsIfFull;
+
+    kickOff();
+    settle();
+    EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy - 1);
+    full = true;
+    playToAWin();
+    EXPECT_EQ(textOf("Alert/descTxt"), Translate("MATCH_NOT_SAVED"));
+    tap("okBtn");
+    expectError("database or disk is full");
+
+    full = false;
+    // The server tries again each second of its own clock.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+         model::UserGameState::getEnergyAmount() < energy && std::chrono::steady_clock::now() < end;)
+        wait(0.1f);
+    EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy);
+    EXPECT_EQ(saved([](Account account) { return account.team().stats.matchCount; }), 0);
 }
 
 TEST_F(MatchScenario, LeavingTheLobbyCostsNothingAndLeavingAMatchIsALoss) {
