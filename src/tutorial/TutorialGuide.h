@@ -5,6 +5,8 @@
 #include "engine/scene/Child.h"
 #include "engine/text/Text.h"
 
+#include <array>
+
 namespace spotkick::tutorial {
 
 enum class GuideLocation { Unchanged = -1, UpperLeft, UpperRight, LowerLeft, LowerRight };
@@ -20,6 +22,8 @@ public:
     void showOutroAnim();
     /// Steps out of a part of the stage by the shortest way, and shrinks where the room beside it is too small.
     void keepClearOf(const Rect& area);
+    /// Where he and his bubble stand, the bubble whether it has popped up yet or not.
+    std::array<Rect, 2> parts() const { return {hero->node().globalRect(), talkBubble->globalRect()}; }
     /// Whether he or his bubble hides a point of the stage.
     bool covers(Vec2 point) const;
 

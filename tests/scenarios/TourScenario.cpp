@@ -2,11 +2,13 @@
 #include "foundation/text/Casing.h"
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/text/Translate.h"
+#include "foundation/ui/UiRoot.h"
 #include "match/view/MatchScreen.h"
 #include "online/ServerConnector.h"
 #include "screens/collection/chests/ChestSlotActions.h"
 #include "shell/Tours.h"
 #include "tests/support/Scenario.h"
+#include "tutorial/tours/TutorialSequenceManager.h"
 
 namespace spotkick::test {
 namespace {
@@ -43,6 +45,7 @@ protected:
             if (!stepUntil([&] { return isShown(kLitArea) || isBagOpening() || !Tours::isRunning(); }))
                 throw std::runtime_error("the tour is stuck");
             if (isBagOpening()) {
+                EXPECT_FALSE(isShown("skipTutorialBtn")) << "beside the bag's own skip button";
                 tapAt({});
                 wait(0.5f);
             } else if (isShown(kLitArea)) {
@@ -75,6 +78,29 @@ protected:
             }
         }
         EXPECT_GT(waitFor("guide").scale().x, 0.7f) << textOf("speakTxt");
+        const Rect skip = waitFor("skipTutorialBtn").globalRect();
+        for (const Node* below : controlsBelowTheTour()) {
+            EXPECT_TRUE(below->globalRect().intersection(skip).empty())
+                << "the skip button hides " << below->path() << ": " << textOf("speakTxt");
+        }
+    }
+
+    /// What a tap could reach, were it not for the tour.
+    static std::vector<const Node*> controlsBelowTheTour() {
+        std::vector<const Node*> found;
+        const auto keep = [&found](const Node& shown) {
+            if (shown.activeInHierarchy() && !shown.getInParents<tutorial::TutorialSequenceManager>())
+                found.push_back(&shown);
+        };
+        const UiRoot& ui = UiRoot::instance();
+        // Behind a popup the screen is shaded.
+        const Node* front = ui.popups.empty() ? ui.screenContainer.get() : &ui.popups.back()->node();
+        for (const Node* layer :
+             std::initializer_list<const Node*>{front, ui.popoverContainer.get(), ui.overlayContainer.get()}) {
+            for (const Button* control : layer->getAll<Button>())
+                keep(control->node());
+        }
+        return found;
     }
 
     /// From the lobby to the moment at which the rewards have been counted.

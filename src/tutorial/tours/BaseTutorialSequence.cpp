@@ -92,7 +92,7 @@ void BaseTutorialSequence::tapped(const Focus& focus) {
 
 Routine BaseTutorialSequence::sequenceEnd(std::string speakKey) {
     manager->spotlight->clear();
-    manager->skipTutorialBtn->setActive(false);
+    manager->stopOfferingSkip();
     TutorialGuide& guide = *manager->spotlight->guide;
     guide.setActive(true);
     guide.show(GuideLocation::Unchanged, speakKey, kClosingDelay, Mood::Smiling);

@@ -62,6 +62,8 @@ Routine Spotlight::lightUp(Entrance entrance, std::function<void()> onTap) {
         taken = taken.including(pointer.min).including(pointer.max);
     }
     guide->keepClearOf(taken);
+    const auto [hero, bubble] = guide->parts();
+    onLit.emit(std::vector<Rect>{taken, hero, bubble});
 
     tween::fade(*dimImg, kDimAlpha, kDimSeconds).delay(kDimDelay);
     co_await seconds(kDimDelay + kDimSeconds);
