@@ -39,12 +39,21 @@ protected:
 
     /// Taps wherever the spotlight is and watches any bag open, and gives the number of spotlights.
     int followTour() {
+        const BasePopup* topPopupAtTap = nullptr;
         int spotlights = 0;
         const auto isBagOpening = [] { return BasePopup::getPopupByType(PopupType::Chest) != nullptr; };
         while (Tours::isRunning() || isBagOpening()) {
-            if (!stepUntil([&] { return isShown(kLitArea) || isBagOpening() || !Tours::isRunning(); }))
+            const auto isClosing = [&] {
+                return isShown("guide/talkBubble") && !isShown("skipTutorialBtn") && !isBagOpening();
+            };
+            if (!stepUntil([&] { return isShown(kLitArea) || isBagOpening() || isClosing() || !Tours::isRunning(); }))
                 throw std::runtime_error("the tour is stuck");
-            if (isBagOpening()) {
+            if (isClosing()) {
+                // The closing line leaves in sight what the last tap has opened.
+                if (const BasePopup* top = BasePopup::getLastPopup(); top && top != topPopupAtTap)
+                    expectTheCoachToLeaveInSight(top->node());
+                EXPECT_TRUE(stepUntil([&] { return !isClosing(); }));
+            } else if (isBagOpening()) {
                 EXPECT_FALSE(isShown("skipTutorialBtn")) << "beside the bag's own skip button";
                 tapAt({});
                 wait(0.5f);
@@ -52,6 +61,7 @@ protected:
                 waitFor("talkBubble");
                 wait(0.7f);
                 expectAClearView();
+                topPopupAtTap = BasePopup::getLastPopup();
                 tapAt(waitFor("spotlight/glow").globalPosition());
                 ++spotlights;
             }
@@ -78,10 +88,24 @@ protected:
             }
         }
         EXPECT_GT(waitFor("guide").scale().x, 0.7f) << textOf("speakTxt");
+        // The bag's contents and price are what its steps are about.
+        if (const BasePopup* bag = BasePopup::getPopupByType(PopupType::ChestSlotDetail))
+            expectTheCoachToLeaveInSight(bag->node());
         const Rect skip = waitFor("skipTutorialBtn").globalRect();
         for (const Node* below : controlsBelowTheTour()) {
             EXPECT_TRUE(below->globalRect().intersection(skip).empty())
                 << "the skip button hides " << below->path() << ": " << textOf("speakTxt");
+        }
+    }
+
+    void expectTheCoachToLeaveInSight(const Node& view) {
+        for (const Text* text : view.getAll<Text>()) {
+            if (!text->node().activeInHierarchy() || text->text().empty())
+                continue;
+            for (const char* part : {"guide/hero", "guide/talkBubble"}) {
+                EXPECT_TRUE(waitFor(part).globalRect().intersection(text->node().globalRect()).empty())
+                    << part << " hides " << text->node().path() << ": " << textOf("speakTxt");
+            }
         }
     }
 
