@@ -3,7 +3,9 @@
 #include "engine/time/Tween.h"
 #include "foundation/text/Translate.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace spotkick::tutorial {
 namespace {
@@ -15,6 +17,10 @@ constexpr Vec2 kBubblePlace{430, -10};
 constexpr tween::Punch kBubblePunch{.amount = {0.3f, 0.3f}, .seconds = 0.6f, .vibrato = 6, .elasticity = 0.4f};
 /// He walks this far rather than shrink to nothing.
 constexpr float kCostOfShrinking = 4000;
+/// The sizes at which he may stand clear of what the player reads, largest first.
+constexpr float kClearScales[] = {1, 0.9f, 0.8f};
+/// Room for his sway and his entrance, in stage units.
+constexpr float kClearMargin = 24;
 
 } // namespace
 
@@ -54,9 +60,44 @@ bool TutorialGuide::covers(Vec2 point) const {
     return hero->node().globalRect().contains(point) || talkBubble->globalRect().contains(point);
 }
 
-void TutorialGuide::keepClearOf(const Rect& area) {
+Rect TutorialGuide::extent() const {
     const Rect bubble = Rect::around(talkBubble->position(), talkBubble->size());
-    const Rect extent = hero->node().rect().including(bubble.min).including(bubble.max);
+    return hero->node().rect().including(bubble.min).including(bubble.max);
+}
+
+void TutorialGuide::standClearOf(std::span<const Rect> areas) {
+    const Rect own = extent();
+    const Rect all = node().parent()->globalRect();
+    const Vec2 wanted = node().globalPosition();
+    float leastCost = std::numeric_limits<float>::max();
+    for (const float scale : kClearScales) {
+        // He stands against an edge of the window or of something to keep clear of, or where he is.
+        std::vector<float> xs{wanted.x, all.min.x - own.min.x * scale, all.max.x - own.max.x * scale};
+        std::vector<float> ys{wanted.y, all.min.y - own.min.y * scale, all.max.y - own.max.y * scale};
+        for (const Rect& area : areas) {
+            const Rect apart = area.grown(kClearMargin + 1);
+            xs.insert(xs.end(), {apart.min.x - own.max.x * scale, apart.max.x - own.min.x * scale});
+            ys.insert(ys.end(), {apart.min.y - own.max.y * scale, apart.max.y - own.min.y * scale});
+        }
+        for (const float x : xs) {
+            for (const float y : ys) {
+                const Vec2 place{x, y};
+                const Rect taken{place + own.min * scale, place + own.max * scale};
+                const float cost = distance(place, wanted) + (1 - scale) * kCostOfShrinking;
+                if (cost >= leastCost || !all.grown(1).contains(taken.min) || !all.grown(1).contains(taken.max) ||
+                    std::ranges::any_of(
+                        areas, [&](const Rect& area) { return !area.grown(kClearMargin).intersection(taken).empty(); }))
+                    continue;
+                leastCost = cost;
+                node().setGlobalPosition(place);
+                node().setScale(scale);
+            }
+        }
+    }
+}
+
+void TutorialGuide::keepClearOf(const Rect& area) {
+    const Rect extent = this->extent();
     const Rect all = node().parent()->globalRect();
     const Rect rooms[] = {{all.min, {area.min.x, all.max.y}},
                           {{area.max.x, all.min.y}, all.max},

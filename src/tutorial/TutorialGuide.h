@@ -5,6 +5,9 @@
 #include "engine/scene/Child.h"
 #include "engine/text/Text.h"
 
+#include <array>
+#include <span>
+
 namespace spotkick::tutorial {
 
 enum class GuideLocation { Unchanged = -1, UpperLeft, UpperRight, LowerLeft, LowerRight };
@@ -20,11 +23,18 @@ public:
     void showOutroAnim();
     /// Steps out of a part of the stage by the shortest way, and shrinks where the room beside it is too small.
     void keepClearOf(const Rect& area);
+    /// Finds the nearest place where neither he nor his bubble hides any of these parts of the stage, shrinking
+    /// a little if he must. Stays where he is when there is none.
+    void standClearOf(std::span<const Rect> areas);
+    /// Where he and his bubble stand, the bubble whether it has popped up yet or not.
+    std::array<Rect, 2> parts() const { return {hero->node().globalRect(), talkBubble->globalRect()}; }
     /// Whether he or his bubble hides a point of the stage.
     bool covers(Vec2 point) const;
 
 private:
     void moveTo(GuideLocation guideLocation);
+    /// His and his bubble's rectangle, about his place and at his full size.
+    Rect extent() const;
     void hideBubble();
 
     Child<ClipPlayer> clips{this, "entrance"};

@@ -89,5 +89,30 @@ TEST_F(PitchTest, TheCameraNeverCropsTheGoalsOfATallWindow) {
     }
 }
 
+TEST_F(PitchTest, TheEmojiMenuLeavesBothPlayersInSightBeforeTheKickOff) {
+    for (const Vec2 window : {Vec2{600, 1000}, Vec2{1280, 720}}) {
+        open("MatchTest", "english", window);
+        view::MatchScreen& screen = *view::MatchScreen::current();
+        view::MatchCamera& camera = *find("gameContainer")->get<view::MatchCamera>();
+        for (const bool goal : {false, true}) {
+            if (goal)
+                camera.showCamEffect();
+            else
+                camera.showIntroEffect();
+            screen.hud->showTalkBubble(true);
+            wait(0.9f);
+            const Rect menu = screen.hud->talkBubbleMenu->node().globalRect();
+            const std::vector<Node*> players = find("playersContainer")->children();
+            ASSERT_FALSE(players.empty());
+            for (const Node* player : players) {
+                // A player's node is a point at his feet; he is drawn about this far around it.
+                constexpr float kPlayerReach = 80;
+                EXPECT_TRUE(menu.intersection(player->globalRect().grown(kPlayerReach)).empty())
+                    << player->name << " at " << window.x << 'x' << window.y << ' ' << goal;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace spotkick::test

@@ -71,5 +71,24 @@ TEST_F(RewardTable, TheResultPanelShowsWhatTheServerPaysForEveryResultAndStadium
     }
 }
 
+TEST_F(RewardTable, AWinThatBringsANewLevelShowsTheLevelUpOnce) {
+    startGame();
+    editPlayer([](Account account) { account.team().fans = account.catalogue().levels[1].fans - 1; });
+    kickOff();
+    match().remainingTime = kLastSeconds;
+    match().teamAScore = 3;
+    int opened = 0;
+    for (const double end = stage().time() + 20; stage().time() < end;) {
+        step();
+        if (isShown("levelupPanel/skipBtn") && canTouch("levelupPanel/skipBtn")) {
+            ++opened;
+            tap("levelupPanel/skipBtn");
+        }
+    }
+
+    EXPECT_TRUE(isShown("resultPanel/leaveBtn"));
+    EXPECT_EQ(opened, 1);
+}
+
 } // namespace
 } // namespace spotkick::test

@@ -2,11 +2,13 @@
 #include "foundation/text/Casing.h"
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/text/Translate.h"
+#include "foundation/ui/UiRoot.h"
 #include "match/view/MatchScreen.h"
 #include "online/ServerConnector.h"
 #include "screens/collection/chests/ChestSlotActions.h"
 #include "shell/Tours.h"
 #include "tests/support/Scenario.h"
+#include "tutorial/tours/TutorialSequenceManager.h"
 
 namespace spotkick::test {
 namespace {
@@ -37,18 +39,29 @@ protected:
 
     /// Taps wherever the spotlight is and watches any bag open, and gives the number of spotlights.
     int followTour() {
+        const BasePopup* topPopupAtTap = nullptr;
         int spotlights = 0;
         const auto isBagOpening = [] { return BasePopup::getPopupByType(PopupType::Chest) != nullptr; };
         while (Tours::isRunning() || isBagOpening()) {
-            if (!stepUntil([&] { return isShown(kLitArea) || isBagOpening() || !Tours::isRunning(); }))
+            const auto isClosing = [&] {
+                return isShown("guide/talkBubble") && !isShown("skipTutorialBtn") && !isBagOpening();
+            };
+            if (!stepUntil([&] { return isShown(kLitArea) || isBagOpening() || isClosing() || !Tours::isRunning(); }))
                 throw std::runtime_error("the tour is stuck");
-            if (isBagOpening()) {
+            if (isClosing()) {
+                // The closing line leaves in sight what the last tap has opened.
+                if (const BasePopup* top = BasePopup::getLastPopup(); top && top != topPopupAtTap)
+                    expectTheCoachToLeaveInSight(top->node());
+                EXPECT_TRUE(stepUntil([&] { return !isClosing(); }));
+            } else if (isBagOpening()) {
+                EXPECT_FALSE(isShown("skipTutorialBtn")) << "beside the bag's own skip button";
                 tapAt({});
                 wait(0.5f);
             } else if (isShown(kLitArea)) {
                 waitFor("talkBubble");
                 wait(0.7f);
                 expectAClearView();
+                topPopupAtTap = BasePopup::getLastPopup();
                 tapAt(waitFor("spotlight/glow").globalPosition());
                 ++spotlights;
             }
@@ -75,6 +88,43 @@ protected:
             }
         }
         EXPECT_GT(waitFor("guide").scale().x, 0.7f) << textOf("speakTxt");
+        // The bag's contents and price are what its steps are about.
+        if (const BasePopup* bag = BasePopup::getPopupByType(PopupType::ChestSlotDetail))
+            expectTheCoachToLeaveInSight(bag->node());
+        const Rect skip = waitFor("skipTutorialBtn").globalRect();
+        for (const Node* below : controlsBelowTheTour()) {
+            EXPECT_TRUE(below->globalRect().intersection(skip).empty())
+                << "the skip button hides " << below->path() << ": " << textOf("speakTxt");
+        }
+    }
+
+    void expectTheCoachToLeaveInSight(const Node& view) {
+        for (const Text* text : view.getAll<Text>()) {
+            if (!text->node().activeInHierarchy() || text->text().empty())
+                continue;
+            for (const char* part : {"guide/hero", "guide/talkBubble"}) {
+                EXPECT_TRUE(waitFor(part).globalRect().intersection(text->node().globalRect()).empty())
+                    << part << " hides " << text->node().path() << ": " << textOf("speakTxt");
+            }
+        }
+    }
+
+    /// What a tap could reach, were it not for the tour.
+    static std::vector<const Node*> controlsBelowTheTour() {
+        std::vector<const Node*> found;
+        const auto keep = [&found](const Node& shown) {
+            if (shown.activeInHierarchy() && !shown.getInParents<tutorial::TutorialSequenceManager>())
+                found.push_back(&shown);
+        };
+        const UiRoot& ui = UiRoot::instance();
+        // Behind a popup the screen is shaded.
+        const Node* front = ui.popups.empty() ? ui.screenContainer.get() : &ui.popups.back()->node();
+        for (const Node* layer :
+             std::initializer_list<const Node*>{front, ui.popoverContainer.get(), ui.overlayContainer.get()}) {
+            for (const Button* control : layer->getAll<Button>())
+                keep(control->node());
+        }
+        return found;
     }
 
     /// From the lobby to the moment at which the rewards have been counted.

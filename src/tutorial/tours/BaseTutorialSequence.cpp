@@ -76,7 +76,13 @@ void BaseTutorialSequence::focusOn(Focus focus) {
     manager->spotlight->show(focus, entrance, [this, focus] { tapped(focus); });
 }
 
+static std::optional<view::PopupType> topPopupType() {
+    const BasePopup* top = BasePopup::getLastPopup();
+    return top ? std::optional(top->popupType) : std::nullopt;
+}
+
 void BaseTutorialSequence::tapped(const Focus& focus) {
+    topPopupAtTap = topPopupType();
     const Node* target = focus.button ? focus.button() : focus.control();
     Button* button = target && focus.onTap != OnTap::JustGoOn ? target->get<Button>() : nullptr;
     // Before the press, which may already report that it is done, or fail and cancel the tour.
@@ -92,10 +98,16 @@ void BaseTutorialSequence::tapped(const Focus& focus) {
 
 Routine BaseTutorialSequence::sequenceEnd(std::string speakKey) {
     manager->spotlight->clear();
-    manager->skipTutorialBtn->setActive(false);
+    manager->stopOfferingSkip();
+    // The bag that the last tap opened has the stage to itself until it has been opened.
+    while (BasePopup::getPopupByType(view::PopupType::Chest))
+        co_await nextFrame();
     TutorialGuide& guide = *manager->spotlight->guide;
     guide.setActive(true);
     guide.show(GuideLocation::Unchanged, speakKey, kClosingDelay, Mood::Smiling);
+    // Nor does he hide the popup that the last tap opened.
+    if (const BasePopup* top = BasePopup::getLastPopup(); top && topPopupType() != topPopupAtTap)
+        guide.standClearOf(readableParts(top->node()));
     co_await seconds(kClosingSeconds);
     guide.showOutroAnim();
     co_await seconds(kOutroSeconds);

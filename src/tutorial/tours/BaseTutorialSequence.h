@@ -40,6 +40,8 @@ private:
 
     std::vector<std::function<void()>> actions;
     int currIndex = -1;
+    /// The popup on top when the player last tapped a lit control.
+    std::optional<view::PopupType> topPopupAtTap;
     bool waiting = false;
 };
 

@@ -19,8 +19,11 @@ static std::string wonSlotId() {
 void ChestOpenSequence::createActions() {
     id = "ChestOpenSequence";
     add({onScreen("panels/resultPanel/chestSlot"), UpperLeft, "TUTO_SEQ_CHEST_OPEN_0"});
-    add({inPopup(PopupType::ChestSlotDetail, "slotAvailablePanel/startBtn"), UpperRight, "TUTO_SEQ_CHEST_OPEN_1",
-         OnTap::PressAndWait});
+    add({.control = inPopup(PopupType::ChestSlotDetail, "slotAvailablePanel/startBtn"),
+         .guideLocation = UpperRight,
+         .speakKey = "TUTO_SEQ_CHEST_OPEN_1",
+         .onTap = OnTap::PressAndWait,
+         .keepInView = popup(PopupType::ChestSlotDetail)});
     add({.control = onScreen("panels/resultPanel/leaveBtn"),
          .guideLocation = UpperRight,
          .speakKey = "TUTO_SEQ_CHEST_OPEN_2",
@@ -54,7 +57,10 @@ void ChestOpenSequence::showOpenBtn() {
     const std::optional price = ChestSlotActions::openPrice(wonSlotId());
     if (!price || !model::DataProxy::gameState().canAfford(*price))
         return manager->cancelSequence();
-    focusOn({inPopup(PopupType::ChestSlotDetail, "slotAvailablePanel/openBtn"), UpperRight, "TUTO_SEQ_CHEST_OPEN_4"});
+    focusOn({.control = inPopup(PopupType::ChestSlotDetail, "slotAvailablePanel/openBtn"),
+             .guideLocation = UpperRight,
+             .speakKey = "TUTO_SEQ_CHEST_OPEN_4",
+             .keepInView = popup(PopupType::ChestSlotDetail)});
 }
 
 } // namespace spotkick::tutorial

@@ -1,5 +1,7 @@
 #include "tutorial/tours/Focus.h"
 
+#include "engine/controls/Button.h"
+#include "engine/text/Text.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/BaseScreen.h"
 
@@ -22,6 +24,26 @@ Locator childOf(Locator parent, std::string path) {
         const Node* found = parent();
         return found ? found->find(path) : nullptr;
     };
+}
+
+Locator popup(view::PopupType type) {
+    return [type]() -> Node* {
+        view::BasePopup* found = view::BasePopup::getPopupByType(type);
+        return found ? &found->node() : nullptr;
+    };
+}
+
+std::vector<Rect> readableParts(const Node& view) {
+    std::vector<Rect> parts;
+    for (const Text* text : view.getAll<Text>()) {
+        if (text->node().activeInHierarchy() && !text->text().empty())
+            parts.push_back(text->node().globalRect());
+    }
+    for (const Button* control : view.getAll<Button>()) {
+        if (control->node().activeInHierarchy())
+            parts.push_back(control->node().globalRect());
+    }
+    return parts;
 }
 
 } // namespace spotkick::tutorial

@@ -13,6 +13,8 @@ using Locator = std::function<Node*()>;
 Locator onScreen(std::string path);
 Locator inPopup(view::PopupType type, std::string path);
 Locator childOf(Locator parent, std::string path);
+/// The open popup of that type itself.
+Locator popup(view::PopupType type);
 
 enum class OnTap {
     Press,
@@ -35,6 +37,11 @@ struct Focus {
     Locator hitArea = {};
     /// In degrees; at 0 the arrow points up from below.
     std::optional<float> arrowRotation = {};
+    /// A view whose texts and controls the coach leaves in sight while he talks about the lit control.
+    Locator keepInView = {};
 };
+
+/// The rectangles of the texts and controls on view in a view, which the player may want to read or tap.
+std::vector<Rect> readableParts(const Node& view);
 
 } // namespace spotkick::tutorial

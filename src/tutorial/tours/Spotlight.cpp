@@ -62,6 +62,13 @@ Routine Spotlight::lightUp(Entrance entrance, std::function<void()> onTap) {
         taken = taken.including(pointer.min).including(pointer.max);
     }
     guide->keepClearOf(taken);
+    if (const Node* view = focus.keepInView ? focus.keepInView() : nullptr) {
+        std::vector<Rect> inSight = readableParts(*view);
+        inSight.push_back(taken);
+        guide->standClearOf(inSight);
+    }
+    const auto [hero, bubble] = guide->parts();
+    onLit.emit(std::vector<Rect>{taken, hero, bubble});
 
     tween::fade(*dimImg, kDimAlpha, kDimSeconds).delay(kDimDelay);
     co_await seconds(kDimDelay + kDimSeconds);

@@ -13,6 +13,8 @@ public:
     Child<TutorialGuide> guide{this, "guide"};
     /// The lit control has gone, and nothing has taken its place.
     Signal<> onControlLost;
+    /// The control is lit and the coach stands by it; gives the part of the window that they take.
+    Signal<const std::vector<Rect>&> onLit;
 
     void show(Focus what, Entrance entrance, std::function<void()> onTap);
     void blockTouches() { dimImg->node().catchesTouches = true; }

@@ -7,6 +7,7 @@
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/text/Translate.h"
 #include "foundation/ui/AlertPopup.h"
+#include "foundation/ui/BasePopup.h"
 #include "foundation/ui/BaseScreen.h"
 #include "foundation/ui/UiRoot.h"
 #include "foundation/widgets/TextLocalizer.h"
@@ -22,6 +23,19 @@
 #include "tutorial/tours/UserProfileSequence.h"
 
 namespace spotkick::tutorial {
+
+namespace {
+
+/// From the window's edge. Stage units.
+constexpr float kSkipMargin = 24;
+/// The steps by which the skip button looks for room.
+constexpr float kSkipSlide = 24;
+/// What hiding each thing costs the skip button's place: the lit control or the coach, a control, a text.
+constexpr int kTourPartCost = 10000;
+constexpr int kControlCost = 100;
+constexpr int kTextCost = 1;
+
+} // namespace
 
 SPOTKICK_COMPONENT(TutorialSequenceManager);
 
@@ -51,6 +65,7 @@ void TutorialSequenceManager::awake() {
     registerSequences<ChestOpenSequence, AvatarUpgradeSequence, OnlinePlaySequence, UserProfileSequence, ShopSequence,
                       LevelRewardSequence, EnergyDrinkSequence, PowerupSequence>();
     skipTutorialBtn->onClick.connect(*this, &TutorialSequenceManager::askToSkip);
+    spotlight->onLit.connect(*this, &TutorialSequenceManager::placeSkipButton);
     spotlight->onControlLost.connect([this] { cancelWithError("focus item not found!!"); });
     net::backEnd().onRequestFailed.connect(*this, &TutorialSequenceManager::tutorialFailCheck);
     // The screens are built anew in the new language; this overlay stays, and so translates its button again.
@@ -96,10 +111,70 @@ void TutorialSequenceManager::startTutorial(BaseTutorialSequence* sequence) {
     log::info("startTutorial, id: {}", sequence->id);
     UserSettings::instance().addToTutorialSequences(sequence->id);
     activeSequence = sequence;
+    offersSkip = true;
     skipTutorialBtn->setActive(true);
     node().bringToFront();
     setActive(true);
     sequence->start();
+}
+
+void TutorialSequenceManager::update(float) {
+    // A bag that opens while the tour waits has a skip button of its own.
+    skipTutorialBtn->setActive(offersSkip && !view::BasePopup::getPopupByType(view::PopupType::Chest));
+}
+
+void TutorialSequenceManager::placeSkipButton(const std::vector<Rect>& tourParts) {
+    // Each with what hiding it costs.
+    std::vector<std::pair<Rect, int>> taken;
+    for (const Rect& part : tourParts)
+        taken.emplace_back(part, kTourPartCost);
+    const auto keepOff = [&](const Node& shown, int cost) {
+        if (shown.activeInHierarchy() && shown.getInParents<TutorialSequenceManager>() != this)
+            taken.emplace_back(shown.globalRect(), cost);
+    };
+    const view::UiRoot& ui = view::UiRoot::instance();
+    // A popup shades the screen behind it, and that popup is what the player reads.
+    const Node* front = ui.popups.empty() ? ui.screenContainer.get() : &ui.popups.back()->node();
+    for (const Node* layer :
+         std::initializer_list<const Node*>{front, ui.popoverContainer.get(), ui.overlayContainer.get()}) {
+        for (const Button* control : layer->getAll<Button>())
+            keepOff(control->node(), kControlCost);
+        for (const Text* text : layer->getAll<Text>()) {
+            if (!text->text().empty())
+                keepOff(text->node(), kTextCost);
+        }
+    }
+    Node& button = skipTutorialBtn->node();
+    const Vec2 pivotFromCentre = button.globalPosition() - button.globalRect().centre();
+    const Rect window = node().globalRect();
+    const Vec2 size = button.globalRect().size();
+    // Where there is no room at all, it hides a text rather than a control, and never a part of the tour.
+    const auto costOf = [&](const Rect& place) {
+        int sum = 0;
+        for (const auto& [area, cost] : taken) {
+            if (!area.intersection(place).empty())
+                sum += cost;
+        }
+        return sum;
+    };
+    // Along the top edge from its home in the top right corner, then along the bottom edge, then row by row.
+    std::vector<float> rows{kSkipMargin, window.size().y - kSkipMargin - size.y};
+    for (float fromTop = kSkipMargin + kSkipSlide; fromTop + size.y < window.size().y; fromTop += kSkipSlide)
+        rows.push_back(fromTop);
+    Rect best{window.max - Vec2::all(kSkipMargin) - size, window.max - Vec2::all(kSkipMargin)};
+    int leastCost = costOf(best);
+    for (const float fromTop : rows) {
+        for (float fromRight = kSkipMargin; fromRight + size.x <= window.size().x && leastCost > 0;
+             fromRight += kSkipSlide) {
+            const Vec2 corner{window.max.x - fromRight - size.x, window.max.y - fromTop - size.y};
+            const Rect place{corner, corner + size};
+            if (const int cost = costOf(place); cost < leastCost) {
+                leastCost = cost;
+                best = place;
+            }
+        }
+    }
+    button.setGlobalPosition(best.centre() + pivotFromCentre);
 }
 
 void TutorialSequenceManager::takeNextStep() {

@@ -25,6 +25,8 @@ public:
     BaseTutorialSequence* activeSequence = nullptr;
 
     void cancelSequence();
+    /// The closing line has begun: there is nothing left to skip.
+    void stopOfferingSkip() { offersSkip = false; }
     void cancelWithError(std::string_view reason);
     void sequenceFinish(Outcome outcome);
 
@@ -44,10 +46,15 @@ private:
     void startTutorial(BaseTutorialSequence* sequence);
     void tutorialFailCheck();
     void askToSkip();
+    void update(float dt) override;
+    /// Puts the skip button where it hides neither these parts of the tour nor a control or text of the views below.
+    void placeSkipButton(const std::vector<Rect>& tourParts);
 
     /// In the order of their priority.
     std::vector<std::unique_ptr<BaseTutorialSequence>> sequences;
     Handle<view::BasePopup> skipQuestion;
+    /// Until the closing line.
+    bool offersSkip = false;
 };
 
 } // namespace spotkick::tutorial
