@@ -2,11 +2,35 @@
 #include "match/view/MatchScreen.h"
 #include "tests/match/MatchTest.h"
 
+#include <fmt/core.h>
+
+#include <functional>
+
 namespace spotkick::test {
 namespace {
 
 using game::PitchSpotType;
-using PitchTest = MatchTest;
+
+class PitchTest : public MatchTest {
+protected:
+    /// Opens a match in each window, brings on the camera's intro view and then its goal view, and calls `check` in
+    /// each.
+    void inEachCameraView(std::initializer_list<Vec2> windows,
+                          const std::function<void(view::MatchScreen&, const std::string& where)>& check) {
+        for (const Vec2 window : windows) {
+            open("MatchTest", "english", window);
+            view::MatchScreen& screen = *view::MatchScreen::current();
+            view::MatchCamera& camera = *find("gameContainer")->get<view::MatchCamera>();
+            for (const bool goal : {false, true}) {
+                if (goal)
+                    camera.showCamEffect();
+                else
+                    camera.showIntroEffect();
+                check(screen, fmt::format("{}x{} {}", window.x, window.y, goal ? "goal" : "intro"));
+            }
+        }
+    }
+};
 
 TEST_F(PitchTest, SpotsKeepTheirKindsWhileTheJoinerSeesThemTurnedHalfRound) {
     using enum PitchSpotType;
@@ -72,46 +96,29 @@ TEST_F(PitchTest, APlayerInterceptsOnlyOnTheFirst500UnitsAndOutsideThePenaltyAre
 }
 
 TEST_F(PitchTest, TheCameraNeverCropsTheGoalsOfATallWindow) {
-    for (const Vec2 window : {Vec2{600, 1000}, Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
-        open("MatchTest", "english", window);
-        view::MatchScreen& screen = *view::MatchScreen::current();
-        view::MatchCamera& camera = *find("gameContainer")->get<view::MatchCamera>();
-        for (const bool goal : {false, true}) {
-            if (goal)
-                camera.showCamEffect();
-            else
-                camera.showIntroEffect();
-            wait(0.9f);
-            const Rect seen = stage().root().globalRect();
-            for (const Node* post : {&screen.goalPostTop->node(), &screen.goalPostBottom->node()})
-                EXPECT_TRUE(seen.contains(post->globalRect().centre())) << window.x << 'x' << window.y << ' ' << goal;
-        }
-    }
+    inEachCameraView({{600, 1000}, {1024, 768}, {1920, 1080}, {2520, 1080}},
+                     [this](view::MatchScreen& screen, const std::string& where) {
+                         wait(0.9f);
+                         const Rect seen = stage().root().globalRect();
+                         for (const Node* post : {&screen.goalPostTop->node(), &screen.goalPostBottom->node()})
+                             EXPECT_TRUE(seen.contains(post->globalRect().centre())) << where;
+                     });
 }
 
 TEST_F(PitchTest, TheEmojiMenuLeavesBothPlayersInSightBeforeTheKickOff) {
-    for (const Vec2 window : {Vec2{600, 1000}, Vec2{1280, 720}}) {
-        open("MatchTest", "english", window);
-        view::MatchScreen& screen = *view::MatchScreen::current();
-        view::MatchCamera& camera = *find("gameContainer")->get<view::MatchCamera>();
-        for (const bool goal : {false, true}) {
-            if (goal)
-                camera.showCamEffect();
-            else
-                camera.showIntroEffect();
-            screen.hud->showTalkBubble(true);
-            wait(0.9f);
-            const Rect menu = screen.hud->talkBubbleMenu->node().globalRect();
-            const std::vector<Node*> players = find("playersContainer")->children();
-            ASSERT_FALSE(players.empty());
-            for (const Node* player : players) {
-                // A player's node is a point at his feet; he is drawn about this far around it.
-                constexpr float kPlayerReach = 80;
-                EXPECT_TRUE(menu.intersection(player->globalRect().grown(kPlayerReach)).empty())
-                    << player->name << " at " << window.x << 'x' << window.y << ' ' << goal;
-            }
+    inEachCameraView({{600, 1000}, {1280, 720}}, [this](view::MatchScreen& screen, const std::string& where) {
+        screen.hud->showTalkBubble(true);
+        wait(0.9f);
+        const Rect menu = screen.hud->talkBubbleMenu->node().globalRect();
+        const std::vector<Node*> players = find("playersContainer")->children();
+        ASSERT_FALSE(players.empty());
+        for (const Node* player : players) {
+            // A player's node is a point at his feet; he is drawn about this far around it.
+            constexpr float kPlayerReach = 80;
+            EXPECT_TRUE(menu.intersection(player->globalRect().grown(kPlayerReach)).empty())
+                << player->name << " at " << where;
         }
-    }
+    });
 }
 
 } // namespace
