@@ -8,9 +8,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <filesystem>
 #include <thread>
 
 namespace spotkick::test {
@@ -44,7 +46,21 @@ TEST(ServerProcess, KeepsAnsweringWhenDescriptorsRunShort) {
     using namespace std::chrono_literals;
     ServerProcess server;
     TestPlayer player(server);
-    ASSERT_EQ(std::system(fmt::format("prlimit --pid {} --nofile=160:160", server.pid()).c_str()), 0);
+    constexpr int kDescriptors = 160;
+    ASSERT_EQ(
+        std::system(fmt::format("prlimit --pid {} --nofile={}:{}", server.pid(), kDescriptors, kDescriptors).c_str()),
+        0);
+
+    // The reserve holds all along, not only once the server has caught up with a burst of callers.
+    std::atomic<bool> flooding = true;
+    std::size_t mostDescriptorsInUse = 0;
+    std::thread counter([&] {
+        const std::filesystem::path descriptors = fmt::format("/proc/{}/fd", server.pid());
+        for (std::error_code error; flooding;) {
+            const auto count = std::distance(std::filesystem::directory_iterator(descriptors, error), {});
+            mostDescriptorsInUse = std::max(mostDescriptorsInUse, static_cast<std::size_t>(count));
+        }
+    });
 
     // More half-sent requests than the server has descriptors, from addresses that each stay under their cap.
     std::vector<std::unique_ptr<RawSocket>> tricklers;
@@ -53,6 +69,10 @@ TEST(ServerProcess, KeepsAnsweringWhenDescriptorsRunShort) {
         tricklers.push_back(std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), from.c_str()));
         tricklers.back()->send("POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\nHost: x\r\n");
     }
+    std::this_thread::sleep_for(100ms);
+    flooding = false;
+    counter.join();
+    EXPECT_LE(mostDescriptorsInUse, kDescriptors - 32);
     const RawSocket caller(RawSocket::Kind::Tcp, server.port(), "127.0.0.2");
     caller.send("GET /News/Images/none.png HTTP/1.1\r\n\r\n");
     std::string answer;

@@ -65,12 +65,13 @@ void refuseWhenOutOfDescriptors(evconnlistener* listener, void*) {
 
 Admission::Admission(event_base& events, evhttp& http, evhttp_bound_socket& listener, HttpLimits limits)
     : limits(limits),
+      acceptor(evhttp_bound_socket_get_listener(&listener)),
       admitter(event_new(
           &events, -1, 0, [](evutil_socket_t, short, void* self) { static_cast<Admission*>(self)->admitWaiting(); },
           this)) {
     if (spareDescriptor < 0)
         spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    evconnlistener_set_error_cb(evhttp_bound_socket_get_listener(&listener), refuseWhenOutOfDescriptors);
+    evconnlistener_set_error_cb(acceptor, refuseWhenOutOfDescriptors);
 
     // libevent tells the maker of a connection's socket nothing of the caller, so the connection is looked at as soon
     // as it is set up, before anything is read from it. The reference keeps the socket for that, whatever happens.
@@ -81,6 +82,10 @@ Admission::Admission(event_base& events, evhttp& http, evhttp_bound_socket& list
             bufferevent_incref(socket);
             auto& admission = *static_cast<Admission*>(self);
             admission.waiting.push_back(socket);
+            // libevent accepts all who wait in one go, and the descriptors of the connections that make room are
+            // given back only after it, so it stops here until room has been made.
+            if (admission.connections.size() + admission.waiting.size() >= mostConnectionsAllowed())
+                evconnlistener_disable(admission.acceptor);
             event_active(admission.admitter, 0, 0);
             return socket;
         },
@@ -126,6 +131,10 @@ void Admission::admitWaiting() {
             admit(static_cast<evhttp_connection*>(owner), socket);
         bufferevent_decref(socket);
     }
+    // The limit is read each time, since it can be changed from outside.
+    while (connections.size() > mostConnectionsAllowed() && closeOldest()) {
+    }
+    evconnlistener_enable(acceptor);
 }
 
 void Admission::admit(evhttp_connection* connection, bufferevent* socket) {
@@ -149,13 +158,10 @@ void Admission::admit(evhttp_connection* connection, bufferevent* socket) {
         connection, [](evhttp_connection* closed, void* self) { static_cast<Admission*>(self)->forget(closed); }, this);
 
     if (++countOfAddress[address] > limits.connectionsPerAddress)
-        return evhttp_connection_free(connection);
-    // The limit is read each time, since it can be changed from outside.
-    if (connections.size() > mostConnectionsAllowed())
-        closeOldest();
+        evhttp_connection_free(connection);
 }
 
-void Admission::closeOldest() {
+bool Admission::closeOldest() {
     const Connection* oldest = nullptr;
     evhttp_connection* chosen = nullptr;
     for (const auto& [connection, state] : connections)
@@ -165,6 +171,7 @@ void Admission::closeOldest() {
         }
     if (chosen)
         evhttp_connection_free(chosen);
+    return chosen != nullptr;
 }
 
 void Admission::forget(evhttp_connection* connection) {

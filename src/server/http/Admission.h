@@ -13,6 +13,7 @@ struct bufferevent;
 struct event;
 struct event_base;
 struct evbuffer_cb_entry;
+struct evconnlistener;
 struct evhttp;
 struct evhttp_bound_socket;
 struct evhttp_connection;
@@ -68,10 +69,11 @@ private:
     void admit(evhttp_connection* connection, bufferevent* socket);
     void forget(evhttp_connection* connection);
 
-    /// Closes the oldest connection that is not a live stream, to make room for a newer one.
-    void closeOldest();
+    /// Closes the oldest connection that is not a live stream, to make room for a newer one. False when all are.
+    bool closeOldest();
 
     HttpLimits limits;
+    evconnlistener* acceptor;
     event* admitter;
     std::uint64_t lastNumber = 0;
     /// Made for connections that libevent has accepted and not yet read from.
