@@ -10,18 +10,30 @@ namespace spotkick::server {
 
 namespace {
 
-/// The player's power-ups carry their level tables, which follow the catalogue.
-void refreshPowerupTables(Account& account) {
+/// The player's power-ups follow the catalogue.
+void refreshPowerups(Account& account) {
     for (const model::PowerupData& listed : account.catalogue().powerups) {
         model::PowerupData& owned = account.game().powerups[listed.type];
-        owned = {listed.type, listed.category, std::min(owned.level, static_cast<int>(listed.levels.size()) - 1),
-                 listed.levels, owned.amount};
+        owned = {listed.type,
+                 listed.category,
+                 std::min(owned.level, static_cast<int>(listed.levels.size()) - 1),
+                 {},
+                 owned.amount};
     }
+}
+
+/// The game is given the power-ups' level tables with its state. They are the catalogue's, so the stored state
+/// leaves them out.
+Json gameStateOf(Account& account) {
+    model::UserGameState shown = account.game();
+    for (const model::PowerupData& listed : account.catalogue().powerups)
+        shown.powerups[listed.type].levels = listed.levels;
+    return toJson(shown);
 }
 
 Json userStateOf(Account& account) {
     Json state;
-    state["gameState"] = toJson(account.game());
+    state["gameState"] = gameStateOf(account);
     state["missionState"] = toJson(account.missions());
     state["shopState"] = toJson(account.shop());
     state["friendsState"] = toJson(account.friends());
@@ -46,7 +58,7 @@ Reply loadGameData(Call& call) {
     Account account = Account::exists(call, call.uid()) ? Account(call, call.uid()) : createAccount(call);
     scheduleCatchUp(account, call.now());
     catchUp(account);
-    refreshPowerupTables(account);
+    refreshPowerups(account);
     account.info().lastLoginTime = call.now();
 
     Reply reply{call.catalogue().clientDocument(call.now())};

@@ -60,6 +60,9 @@ std::string phrase(std::string_view text) {
 
 constexpr int kBusyMilliseconds = 200;
 
+/// The texts of the records kept decoded: a few thousand players' worth.
+constexpr std::size_t kRecordBudgetBytes = 32 << 20;
+
 /// No byte of UTF-8 sorts after it.
 constexpr char kAfterEveryPath = '\xFF';
 
@@ -96,7 +99,7 @@ int Store::onCommit(void* copier, sqlite3* database, const char* /*name*/, int p
     return SQLITE_OK;
 }
 
-Store::Store(const std::string& file) : lock(file) {
+Store::Store(const std::string& file) : lock(file), records(kRecordBudgetBytes) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -133,6 +136,16 @@ Store::Store(const std::string& file) : lock(file) {
 std::optional<std::string> Store::read(const std::string& path) {
     auto rows = run(selectOne, {path});
     return rows.empty() ? std::nullopt : std::move(rows.front().text);
+}
+
+Store::Loaded Store::take(const std::string& path) {
+    if (auto kept = records.take(path))
+        return {std::move(kept->text), std::move(kept->record)};
+    return {read(path), {}};
+}
+
+void Store::keep(const std::string& path, std::string text, std::any record) {
+    records.keep(path, {std::move(text), std::move(record)});
 }
 
 std::vector<Document> Store::readAll(const std::string& prefix) {
@@ -199,11 +212,21 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
         if (isInOwnTransaction)
             sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         else if (sqlite3_exec(database.get(), "ROLLBACK TO one; RELEASE one", nullptr, nullptr, nullptr) != SQLITE_OK ||
-                 sqlite3_get_autocommit(database.get()) != 0)
+                 sqlite3_get_autocommit(database.get()) != 0) {
             // SQLite gave up the whole transaction, and with it the commits that came before in the batch.
             batch = BatchState::Lost;
+            loseBatch();
+        }
         throw;
     }
+    ++commits;
+    for (const Document& change : changes)
+        records.forget(change.path);
+}
+
+void Store::loseBatch() {
+    records.clear();
+    ++commits;
 }
 
 void Store::beginBatch() {
@@ -219,6 +242,7 @@ void Store::endBatch() {
         run(end);
     } catch (...) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        loseBatch();
         throw;
     }
 }

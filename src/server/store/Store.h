@@ -1,7 +1,9 @@
 #pragma once
 
 #include "server/store/LogCopier.h"
+#include "server/store/RecordCache.h"
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +41,18 @@ public:
     explicit Store(const std::string& file);
 
     std::optional<std::string> read(const std::string& path);
+
+    /// A document as read for a transaction: its text, and the record last decoded from it when one is kept.
+    struct Loaded {
+        std::optional<std::string> text;
+        std::any record;
+    };
+    /// The document at `path`. The record is the caller's from now on.
+    Loaded take(const std::string& path);
+    /// Keeps a record of the document at `path`, whose text is as the store holds it now, for the next `take`.
+    void keep(const std::string& path, std::string text, std::any record);
+    /// Changes with each commit, so that a record read before it may be told from one that is still as stored.
+    std::uint64_t version() const { return commits; }
 
     /// The documents whose paths start with `prefix`, in the order of their paths.
     std::vector<Document> readAll(const std::string& prefix);
@@ -89,8 +103,13 @@ private:
 
     enum class BatchState { None, Open, Lost };
 
+    /// Forgets the records of all that a batch changed, since it was not kept after all.
+    void loseBatch();
+
     FileLock lock;
     BatchState batch = BatchState::None;
+    RecordCache records;
+    std::uint64_t commits = 0;
     std::unique_ptr<sqlite3, Closer> database;
     Statement selectOne, selectRange, upsert, erase, begin, end, savepoint, release;
     Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;

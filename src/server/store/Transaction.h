@@ -11,9 +11,14 @@ namespace spotkick::server {
 
 /// One call's view of the store, as records. Nothing reaches the store before `commit`; dropping it undoes all.
 /// A path is read as one type throughout a transaction, and its record stays where it is until the end.
+/// The records go back to the store afterwards, to be handed to the next transaction without being decoded again.
 class Transaction {
 public:
     explicit Transaction(Store& store) : store(store) {}
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    /// Gives back what was only read.
+    ~Transaction();
 
     /// The record at `path`, new if there is none. It is written back at the commit if it has changed.
     template <class T>
@@ -67,8 +72,10 @@ public:
 private:
     struct Entry {
         std::optional<std::string> storedText;
-        bool exists = storedText.has_value();
         std::any record{};
+        /// The store's version when the text was read.
+        std::uint64_t version = 0;
+        bool exists = storedText.has_value();
         /// Set once the record has been handed out for editing.
         std::function<std::string()> toText{};
         std::function<Finding()> toFinding{};
@@ -77,9 +84,14 @@ private:
     };
 
     Entry& load(const std::string& path);
+    /// Hands a record that is as stored back to the store.
+    void giveBack(const std::string& path, Entry& entry);
 
     template <class T>
     static T& recordOf(Entry& entry) {
+        // The store may give back a record that another transaction read as another type.
+        if (entry.record.has_value() && entry.record.type() != typeid(T))
+            entry.record.reset();
         if (!entry.record.has_value()) {
             T& record = entry.record.emplace<T>();
             if (entry.exists)
