@@ -60,8 +60,8 @@ std::string phrase(std::string_view text) {
 
 constexpr int kBusyMilliseconds = 200;
 
-/// The texts of the records kept decoded: a few thousand players' worth.
-constexpr std::size_t kRecordBudgetBytes = 32 << 20;
+/// The texts of the records kept decoded. What a few thousand players change most often fits.
+constexpr std::size_t kRecordBudgetBytes = 8 << 20;
 
 /// No byte of UTF-8 sorts after it.
 constexpr char kAfterEveryPath = '\xFF';
