@@ -10,12 +10,13 @@
 namespace spotkick::server {
 namespace {
 
-/// Copies what it can of the log without waiting for any other connection.
+/// Copies what it can of the log without waiting for any other connection. The writer and the thread each find the
+/// other copying now and then, which is no fault: the log keeps its pages for the next copy.
 bool copyLog(sqlite3* connection) {
-    if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
-        return true;
-    log::warning("cannot copy the store's log: {}", sqlite3_errmsg(connection));
-    return false;
+    const int result = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
+        log::warning("cannot copy the store's log: {}", sqlite3_errmsg(connection));
+    return result == SQLITE_OK;
 }
 
 /// SQLite flushes the database file only after a copy that reached the end of the log, which one made beside a
