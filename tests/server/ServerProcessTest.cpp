@@ -13,6 +13,7 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 namespace spotkick::test {
@@ -122,10 +123,17 @@ void killUnderLoad(int coupleCount) {
     for (int i = 0; i < coupleCount; ++i)
         couples.emplace_back(server);
 
+    const auto stepsAcknowledged = [&couples] {
+        return std::accumulate(couples.begin(), couples.end(), 0L,
+                               [](long sum, const Couple& couple) { return sum + couple.acknowledged; });
+    };
+
     for (int kills = 1; kills <= 3; ++kills) {
         for (Couple& couple : couples)
             couple.takeNextStep();
-        server.waitUntil([&] { return couples.front().acknowledged > 20 * kills; });
+        // Each step waits for the disk, which a busy machine may keep for seconds, so the server fails only when no
+        // step at all is acknowledged for a long while.
+        server.waitUntil([&] { return couples.front().acknowledged > 20 * kills; }, stepsAcknowledged);
         server.stop(SIGKILL);
         server.waitUntil(
             [&] { return std::ranges::none_of(couples, [](Couple& couple) { return couple.one.http.isBusy(); }); });
