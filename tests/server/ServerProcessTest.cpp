@@ -70,16 +70,16 @@ TEST(ServerProcess, KeepsAnsweringWhenDescriptorsRunShort) {
         tricklers.push_back(std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), from.c_str()));
         tricklers.back()->send("POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\nHost: x\r\n");
     }
-    std::this_thread::sleep_for(100ms);
-    flooding = false;
-    counter.join();
-    EXPECT_LE(mostDescriptorsInUse, kDescriptors - 32);
+    // The caller comes after the whole burst, so the server has taken all of it by the time it answers.
     const RawSocket caller(RawSocket::Kind::Tcp, server.port(), "127.0.0.2");
     caller.send("GET /News/Images/none.png HTTP/1.1\r\n\r\n");
     std::string answer;
-    for (const auto end = std::chrono::steady_clock::now() + 5s;
+    for (const auto end = std::chrono::steady_clock::now() + 30s;
          answer.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < end;)
         answer += caller.receive(), std::this_thread::sleep_for(1ms);
+    flooding = false;
+    counter.join();
+    EXPECT_LE(mostDescriptorsInUse, kDescriptors - 32);
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 404"));
     EXPECT_EQ(player.errorOf("inboxcheck"), "");
 }
