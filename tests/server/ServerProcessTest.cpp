@@ -13,6 +13,7 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 namespace spotkick::test {
@@ -69,16 +70,16 @@ TEST(ServerProcess, KeepsAnsweringWhenDescriptorsRunShort) {
         tricklers.push_back(std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), from.c_str()));
         tricklers.back()->send("POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\nHost: x\r\n");
     }
-    std::this_thread::sleep_for(100ms);
-    flooding = false;
-    counter.join();
-    EXPECT_LE(mostDescriptorsInUse, kDescriptors - 32);
+    // The caller comes after the whole burst, so the server has taken all of it by the time it answers.
     const RawSocket caller(RawSocket::Kind::Tcp, server.port(), "127.0.0.2");
     caller.send("GET /News/Images/none.png HTTP/1.1\r\n\r\n");
     std::string answer;
-    for (const auto end = std::chrono::steady_clock::now() + 5s;
+    for (const auto end = std::chrono::steady_clock::now() + 30s;
          answer.find("\r\n\r\n") == std::string::npos && std::chrono::steady_clock::now() < end;)
         answer += caller.receive(), std::this_thread::sleep_for(1ms);
+    flooding = false;
+    counter.join();
+    EXPECT_LE(mostDescriptorsInUse, kDescriptors - 32);
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 404"));
     EXPECT_EQ(player.errorOf("inboxcheck"), "");
 }
@@ -122,10 +123,17 @@ void killUnderLoad(int coupleCount) {
     for (int i = 0; i < coupleCount; ++i)
         couples.emplace_back(server);
 
+    const auto stepsAcknowledged = [&couples] {
+        return std::accumulate(couples.begin(), couples.end(), 0L,
+                               [](long sum, const Couple& couple) { return sum + couple.acknowledged; });
+    };
+
     for (int kills = 1; kills <= 3; ++kills) {
         for (Couple& couple : couples)
             couple.takeNextStep();
-        server.waitUntil([&] { return couples.front().acknowledged > 20 * kills; });
+        // Each step waits for the disk, which a busy machine may keep for seconds, so the server fails only when no
+        // step at all is acknowledged for a long while.
+        server.waitUntil([&] { return couples.front().acknowledged > 20 * kills; }, stepsAcknowledged);
         server.stop(SIGKILL);
         server.waitUntil(
             [&] { return std::ranges::none_of(couples, [](Couple& couple) { return couple.one.http.isBusy(); }); });

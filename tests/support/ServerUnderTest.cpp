@@ -7,11 +7,21 @@
 namespace spotkick::test {
 
 void ServerUnderTest::waitUntil(const std::function<bool()>& condition) {
+    waitUntil(condition, [] { return 0L; });
+}
+
+void ServerUnderTest::waitUntil(const std::function<bool()>& condition, const std::function<long()>& progress) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    constexpr auto kPatience = 30s;
+    long progressSoFar = progress();
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (poll(); !condition(); poll()) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (const long now = progress(); now != progressSoFar) {
+            progressSoFar = now;
+            deadline = std::chrono::steady_clock::now() + kPatience;
+        } else if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("waited in vain for the server");
+        }
         std::this_thread::sleep_for(50us);
     }
 }

@@ -19,6 +19,9 @@ public:
 
     /// Polls until the condition holds. Throws, which fails the test, when it does not within half a minute.
     void waitUntil(const std::function<bool()>& condition);
+    /// The same for a condition that a loaded machine reaches only by many steps, each of which moves a count on:
+    /// throws when the count stands still for half a minute, however long the steps take together.
+    void waitUntil(const std::function<bool()>& condition, const std::function<long()>& progress);
 
     /// Clients connect their own polling to it.
     Signal<> onPoll;
