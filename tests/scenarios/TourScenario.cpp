@@ -222,12 +222,15 @@ INSTANTIATE_TEST_SUITE_P(Tours, EveryTour,
 TEST_F(TourScenario, APlayerWhoSimplyPlaysOnMeetsEveryTour) {
     forgetTours();
     startGame();
+    // A tour that the level-up panel or a popup held back starts once they have gone.
     const auto followToursAndCloseTheRest = [this] {
-        settle();
-        followTour();
-        if (isShown("levelupPanel"))
-            tap("levelupPanel/skipBtn");
-        BasePopup::removeAll();
+        for (int round = 0; round < 2; ++round) {
+            settle();
+            followTour();
+            if (isShown("levelupPanel"))
+                tap("levelupPanel/skipBtn");
+            BasePopup::removeAll();
+        }
     };
     followTour();
     for (const int lead : {1, 1, 1, -1, 0, -1, -1, 1, -1, -1, 0}) {
@@ -293,6 +296,34 @@ TEST_F(TourScenario, TheBagTourIsNotOfferedForABagOpenedMeanwhile) {
     EXPECT_FALSE(Tours::isRunning());
     EXPECT_FALSE(isShown("talkBubble"));
 }
+
+/// The first win of a new player also brings a new level, whose panel covers the result panel and its bag.
+class FirstWinTour : public TourScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstWinTour, TheBagTourRunsOnceTheLevelUpIsClosed) {
+    const bool claimed = GetParam();
+    startWithout("ChestOpenSequence");
+    if (claimed) {
+        std::string seen = UserSettings::instance().tutorialSequences();
+        const std::string_view id = "LevelRewardSequence";
+        UserSettings::instance().store.set("tutorialsequences", seen.erase(seen.find(id), id.size()));
+    }
+    editPlayer([](Account account) { account.team().fans = account.catalogue().levels[1].fans - 1; });
+    tap("buttons/playBtn");
+    tap("Season/startBtn");
+    finishMatch(1);
+    waitFor("levelupPanel/skipBtn");
+    if (claimed)
+        EXPECT_EQ(followTour(), 3);
+    else
+        tap("levelupPanel/skipBtn");
+
+    ASSERT_TRUE(stepUntil([] { return Tours::isRunning(); }, 5));
+    EXPECT_EQ(followTour(), 5);
+    EXPECT_TRUE(hasCompleted("ChestOpenSequence"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SkippedOrClaimed, FirstWinTour, testing::Bool());
 
 TEST_F(TourScenario, AFailedRequestEndsTheTourThatWaitsForIt) {
     startWithout("LevelRewardSequence");

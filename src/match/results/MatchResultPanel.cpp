@@ -165,8 +165,20 @@ void MatchResultPanel::chestControl() {
     fullSlotPanel->setActive(slot->id.empty());
     chestSlot->onClick.clear();
     chestSlot->onClick.connect([id = slot->id] { openChestSlot(id); });
-    if (BasePopup::popups().empty())
-        Tours::checkAndStartTutorial();
+    tourOwed = true;
+    offerTour();
+}
+
+void MatchResultPanel::update(float) {
+    offerTour();
+}
+
+void MatchResultPanel::offerTour() {
+    if (!tourOwed || !BasePopup::popups().empty() || Tours::isRunning())
+        return;
+    Tours::checkAndStartTutorial();
+    // Held back by the level-up panel, it is tried again once the panel has gone.
+    tourOwed = !Tours::isRunning() && Tours::isAvailable("ChestOpenSequence");
 }
 
 void MatchResultPanel::onBuyComplete(bool success, const BaseOffer& offer) {

@@ -16,6 +16,7 @@ namespace spotkick::view {
 class MatchResultPanel : public ResultPanel {
 private:
     void start() override;
+    void update(float dt) override;
     void connectButtons();
     /// Whether the back end has settled the match, and so paid what the panel shows.
     bool isSaved() const;
@@ -25,6 +26,8 @@ private:
     float countUp(ResourceEffect& effect, Text& text, int amount);
     void offerNextSteps();
     void chestControl();
+    /// Starts the bag's tour once nothing covers the panel: not a popup, another tour or the level-up of this win.
+    void offerTour();
     void onBuyComplete(bool success, const model::BaseOffer& offer);
     void addFriendBtnHandler();
     void nextBtnHandler();
@@ -44,6 +47,8 @@ private:
     Child<> fullSlotPanel{this, "fullSlotPanel"};
 
     model::PrizeData reward;
+    /// The bag of this match is in its slot, and its tour may still be due.
+    bool tourOwed = false;
 };
 
 } // namespace spotkick::view
