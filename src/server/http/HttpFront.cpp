@@ -184,7 +184,7 @@ void HttpFront::run(HttpExchange& exchange, const Function& function, int status
             return exchange.answer(storeFailedStatus, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
         // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
         const bool isBan = reply->isRefusal() && reply->body.value("error", "") == ServerResponseCodes::Banned;
-        exchange.answer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->body.dump());
+        exchange.answer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->text());
     };
     try {
         backend.runInBatch(uid, work, std::move(*form), deadlineOf(exchange), answer);
