@@ -95,6 +95,35 @@ TEST_F(BadRequestsTest, APlayerWhoCallsFasterThanAPersonIsSlowedThenRefusedWhile
     EXPECT_GE(kCalls - refused, 2 * server::CallPace::kBurst - 5);
 }
 
+TEST(CallPace, APlayerWhoCallsAsFastAsTheyAreAnsweredTakesASmallShareOfTheThreadHoweverHeavyTheCalls) {
+    using namespace std::chrono_literals;
+    using server::CallPace;
+    constexpr auto kTime = 20s;
+    // What a player may take: their burst of turns at once, and a turn's worth of work in each turn after it.
+    constexpr auto kMostWork =
+        (CallPace::kBurst * CallPace::kTurn + kTime + CallPace::kMostWait) / (CallPace::kTurn / CallPace::kWorkInTurn);
+    for (const std::chrono::microseconds work : {200us, 1000us, 3000us, 10'000us, 50'000us}) {
+        CallPace pace;
+        const auto start = CallPace::Clock::time_point() + 1h;
+        int calls = 0;
+        for (auto now = start; now < start + kTime;) {
+            const auto wait = pace.admit("ana", now);
+            // A refused player tries again at once, as the flood of one who ignores the answer would.
+            if (!wait) {
+                now += 10us;
+                continue;
+            }
+            now += *wait + work;
+            pace.charge("ana", work, now);
+            ++calls;
+        }
+        EXPECT_LE(calls * work, kMostWork) << "calls of " << work.count() << " µs";
+        if (work <= CallPace::kWorkInTurn) {
+            EXPECT_GE(calls, CallPace::kBurst + kTime / CallPace::kTurn) << "light calls are paced as they were";
+        }
+    }
+}
+
 TEST_F(BadRequestsTest, BothBundlesAreHosted) {
     const auto bundle = [&](const std::string& name) {
         return AssetBundle::decode(ana.fetch({server.url() + "/AssetBundles_1.4.12/Android/" + name}).body)
