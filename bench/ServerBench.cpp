@@ -181,7 +181,7 @@ public:
             const std::size_t size = length < head ? std::stoul(buffer.substr(length + 16)) : 0;
             if (buffer.size() < head + 4 + size)
                 break;
-            if (buffer.compare(head + 4, 9, R"({"error")") == 0)
+            if (std::string_view(buffer).substr(head + 4).starts_with(R"({"error")"))
                 ++refused;
             buffer.erase(0, head + 4 + size);
             delays.push_back(millisecondsSince(sentAt));
