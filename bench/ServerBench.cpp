@@ -11,6 +11,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <span>
@@ -180,6 +181,8 @@ public:
             const std::size_t size = length < head ? std::stoul(buffer.substr(length + 16)) : 0;
             if (buffer.size() < head + 4 + size)
                 break;
+            if (std::string_view(buffer).substr(head + 4).starts_with(R"({"error")"))
+                ++refused;
             buffer.erase(0, head + 4 + size);
             delays.push_back(millisecondsSince(sentAt));
             --waiting;
@@ -193,6 +196,8 @@ public:
     int descriptor() const { return socket.descriptor(); }
 
     CrowdMember member;
+    /// Answers that refused the call.
+    int refused = 0;
 
 private:
     RawSocket socket;
@@ -201,7 +206,7 @@ private:
     int waiting = 0;
 };
 
-void awaitAny(std::initializer_list<const Caller*> callers) {
+void awaitAny(const std::vector<const Caller*>& callers) {
     std::vector<pollfd> watched;
     for (const Caller* caller : callers)
         watched.push_back({.fd = caller->descriptor(), .events = POLLIN});
@@ -244,6 +249,80 @@ const Benchmark clubSearch("server-club-search", [] {
             renames.push_back(delay);
     }
     report("server-club-search-bystander", percentile(renames, 0.5), "ms");
+});
+
+constexpr int kLoadConnections = 8;
+constexpr auto kRenameEvery = 50ms;
+
+/// A player who loads the game data over and over, on many connections at once.
+struct Loader {
+    Loader(const CrowdMember& member, int port) {
+        for (int i = 0; i < kLoadConnections; ++i)
+            connections.emplace_back(member, port);
+    }
+
+    std::deque<Caller> connections;
+    int loads = 0;
+};
+
+/// The median of a bystander's renames, at a person's pace, while each loader loads as fast as the server answers;
+/// and the fewest loads a second that any of the loaders was given.
+std::pair<double, double> loadWhileRenaming(std::deque<Loader>& loaders, Caller& bystander) {
+    std::vector<const Caller*> callers{&bystander};
+    for (Loader& loader : loaders)
+        for (const Caller& connection : loader.connections)
+            callers.push_back(&connection);
+    const auto hearAll = [&] {
+        awaitAny(callers);
+        for (Loader& loader : loaders)
+            for (Caller& connection : loader.connections) {
+                const int refusedBefore = connection.refused;
+                loader.loads += static_cast<int>(connection.hear().size()) - (connection.refused - refusedBefore);
+            }
+    };
+
+    std::vector<double> renames;
+    int renameCount = 0;
+    auto nextRename = Clock::now();
+    for (const auto end = Clock::now() + kPhase; Clock::now() < end;) {
+        for (Loader& loader : loaders)
+            for (Caller& connection : loader.connections)
+                if (!connection.isWaiting())
+                    connection.call("loadgamedata", "");
+        if (!bystander.isWaiting() && Clock::now() >= nextRename) {
+            bystander.call("updateteaminfo", fmt::format("{}&name=Team{}", bystander.member.teamForm, ++renameCount));
+            nextRename += kRenameEvery;
+        }
+        hearAll();
+        for (const double delay : bystander.hear())
+            renames.push_back(delay);
+    }
+    const int fewest = std::ranges::min_element(loaders, {}, &Loader::loads)->loads;
+    while (std::ranges::any_of(callers, &Caller::isWaiting)) {
+        hearAll();
+        bystander.hear();
+    }
+    return {percentile(renames, 0.5), perSecond(fewest, kPhase)};
+}
+
+const Benchmark loadBystander("server-load", [] {
+    test::ServerProcess server;
+    constexpr int kLoaders = 10;
+    std::vector<CrowdMember> members = signUp(server, 2 + kLoaders);
+    Caller bystander(std::move(members[0]), server.port());
+
+    std::deque<Loader> loaders;
+    loaders.emplace_back(members[1], server.port());
+    const auto [rename, loads] = loadWhileRenaming(loaders, bystander);
+    report("server-load-bystander", rename, "ms");
+    report("server-load-loader", loads, "loads/s");
+
+    loaders.clear();
+    for (int i = 0; i < kLoaders; ++i)
+        loaders.emplace_back(members[2 + i], server.port());
+    const auto [renameAmongTen, fewestLoads] = loadWhileRenaming(loaders, bystander);
+    report("server-load-bystander-ten", renameAmongTen, "ms");
+    report("server-load-ten-fewest", fewestLoads, "loads/s");
 });
 
 const Benchmark serverLoad("server", [] {

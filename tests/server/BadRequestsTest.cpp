@@ -71,8 +71,11 @@ TEST_F(BadRequestsTest, WrongAddressesAndTokensGetTheirStatus) {
 TEST_F(BadRequestsTest, APlayerWhoCallsFasterThanAPersonIsSlowedThenRefusedWhileOthersKeepTheirShare) {
     constexpr int kCalls = 2 * server::CallPace::kBurst + 20;
     static_assert(server::CallPace::kMostWait == server::CallPace::kBurst * server::CallPace::kTurn);
+    // One who has only signed in, so that the pace has counted none of their calls, nor what loading the game took.
+    const std::string token =
+        parseJson(ana.fetch(HttpRequest::postForm(server.url() + "/auth/anonymous", {})).body).at("idToken");
     const std::string request = "POST /functions/game_api_v1/getclubsuggestions HTTP/1.1\r\nAuthorization: Bearer " +
-                                ana.idToken() + "\r\nContent-Length: 0\r\n\r\n";
+                                token + "\r\nContent-Length: 0\r\n\r\n";
     std::deque<RawSocket> flood;
     for (int i = 0; i < kCalls; ++i)
         flood.emplace_back(RawSocket::Kind::Tcp, server.port()).send(request);
@@ -90,9 +93,38 @@ TEST_F(BadRequestsTest, APlayerWhoCallsFasterThanAPersonIsSlowedThenRefusedWhile
     server.waitUntil([&] { return answered() == kCalls; });
     const auto refused = std::ranges::count_if(
         answers, [](const std::string& answer) { return answer.find(R"("error":"failed")") != std::string::npos; });
-    // The burst, and then what its turns can take within the longest wait; the fixture has made a few calls already.
+    // The burst, and then what its turns can take within the longest wait.
     EXPECT_GE(refused, 10);
     EXPECT_GE(kCalls - refused, 2 * server::CallPace::kBurst - 5);
+}
+
+TEST(CallPace, APlayerWhoCallsAsFastAsTheyAreAnsweredTakesASmallShareOfTheThreadHoweverHeavyTheCalls) {
+    using namespace std::chrono_literals;
+    using server::CallPace;
+    constexpr auto kTime = 20s;
+    // What a player may take: their burst of turns at once, and a turn's worth of work in each turn after it.
+    constexpr auto kMostWork =
+        (CallPace::kBurst * CallPace::kTurn + kTime + CallPace::kMostWait) / (CallPace::kTurn / CallPace::kWorkInTurn);
+    for (const std::chrono::microseconds work : {200us, 1000us, 3000us, 10'000us, 50'000us}) {
+        CallPace pace;
+        const auto start = CallPace::Clock::time_point() + 1h;
+        int calls = 0;
+        for (auto now = start; now < start + kTime;) {
+            const auto wait = pace.admit("ana", now);
+            // A refused player tries again at once, as the flood of one who ignores the answer would.
+            if (!wait) {
+                now += 10us;
+                continue;
+            }
+            now += *wait + work;
+            pace.charge("ana", work, now);
+            ++calls;
+        }
+        EXPECT_LE(calls * work, kMostWork) << "calls of " << work.count() << " µs";
+        if (work <= CallPace::kWorkInTurn) {
+            EXPECT_GE(calls, CallPace::kBurst + kTime / CallPace::kTurn) << "light calls are paced as they were";
+        }
+    }
 }
 
 TEST_F(BadRequestsTest, BothBundlesAreHosted) {

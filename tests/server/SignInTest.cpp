@@ -139,6 +139,21 @@ TEST_F(SignInTest, SettingsDecideWhoIsLetIn) {
     EXPECT_EQ(cem.call("loadgamedata")["maintenanceMode"], true);
 }
 
+TEST_F(SignInTest, TheGameDataIsTheCataloguesWithTheTimeAndTheLeastVersionOfTheCall) {
+    for (const char* version : {"0.0.0", "1.5.0"}) {
+        server.changeSettings([&](server::Settings& settings) { settings.leastVersion = version; });
+        server.passTime(61);
+        const Json loaded = ana.call("loadgamedata");
+
+        Json expected = catalogue().clientDocument(server.now());
+        expected["config"]["forceUpdateAndroid"] = expected["config"]["forceUpdateIOS"] = version;
+        EXPECT_EQ(loaded["config"], expected["config"]) << version;
+        EXPECT_EQ(loaded["gameData"], expected["gameData"]) << version;
+        EXPECT_EQ(loaded["forceUpdateAndroid"], version);
+        EXPECT_TRUE(loaded["userState"].contains("gameState"));
+    }
+}
+
 TEST_F(SignInTest, AMailCodeVerifiesOnceAndRewardsOnce) {
     const int diamonds = ana.state("gameState/diamonds");
     const std::string replaced = mailCode(ana, "Ana@Example.org");

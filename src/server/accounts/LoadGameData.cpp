@@ -61,8 +61,11 @@ Reply loadGameData(Call& call) {
     refreshPowerups(account);
     account.info().lastLoginTime = call.now();
 
-    Reply reply{call.catalogue().clientDocument(call.now())};
-    reply.body["config"]["forceUpdateAndroid"] = reply.body["config"]["forceUpdateIOS"] = settings.leastVersion;
+    // The catalogue's game data is most of the reply, and the same for everyone but its time.
+    Json config = toJson(call.catalogue().config);
+    config["forceUpdateAndroid"] = config["forceUpdateIOS"] = settings.leastVersion;
+    Reply reply{.members = fmt::format(R"("config":{},"gameData":{})", config.dump(),
+                                       call.catalogue().clientGameDataText(call.now()))};
     return std::move(reply)
         .with("forceUpdateAndroid", settings.leastVersion)
         .with("userdb", account.team().userdb)

@@ -12,8 +12,19 @@ using platform::ServerResponseCodes;
 /// What a function answers: a JSON object. One with "error" is a refusal, and nothing that the call did is kept.
 struct Reply {
     Json body = Json::object();
+    /// Members already written as JSON text, which come before those of `body`: what is the same for every player,
+    /// kept as text so as not to be built and written again for each.
+    std::string members;
 
     bool isRefusal() const { return body.contains("error"); }
+
+    /// The whole object as JSON text.
+    std::string text() const {
+        std::string text = body.dump();
+        if (!members.empty())
+            text.insert(1, body.empty() ? members : members + ',');
+        return text;
+    }
 
     /// Adds a value: `succeed().with("chest", toDocumentText(chest))`.
     Reply with(const std::string& key, Json value) && {

@@ -1,6 +1,7 @@
 #include "server/http/CallPace.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace spotkick::server {
 
@@ -15,6 +16,20 @@ std::optional<CallPace::Clock::duration> CallPace::admit(const std::string& uid,
         return std::nullopt;
     restedAt = due;
     return wait;
+}
+
+void CallPace::charge(const std::string& uid, Clock::duration work, Clock::time_point now) {
+    const Clock::duration beyondTurn = work - kWorkInTurn;
+    if (beyondTurn <= Clock::duration::zero())
+        return;
+    Clock::time_point& restedAt = rested.try_emplace(uid, now).first->second;
+    restedAt = std::max(restedAt, now) + beyondTurn * (kTurn / kWorkInTurn);
+}
+
+CallPace::Clock::duration CallPace::threadTime() {
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 } // namespace spotkick::server

@@ -49,6 +49,23 @@ int tuneListener(evutil_socket_t socket) {
     return ntohs(address.sin6_port);
 }
 
+/// Charges a player's pace with the thread's time that a call of theirs takes, however it ends.
+class WorkCharge {
+public:
+    WorkCharge(CallPace& pace, const std::string& uid) : pace(pace), uid(uid) {}
+    WorkCharge(const WorkCharge&) = delete;
+    WorkCharge& operator=(const WorkCharge&) = delete;
+    ~WorkCharge() {
+        if (!uid.empty())
+            pace.charge(uid, CallPace::threadTime() - start);
+    }
+
+private:
+    CallPace& pace;
+    const std::string& uid;
+    CallPace::Clock::duration start = CallPace::threadTime();
+};
+
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits)
@@ -173,7 +190,10 @@ void HttpFront::run(HttpExchange& exchange, const Function& function, int status
     auto form = platform::decodeForm(exchange.body());
     if (!form)
         return exchange.answer(statusOfRefusal, refuse("malformed form").body.dump());
-    const auto work = [&function](Call& call) { return invoke(function, call); };
+    const auto work = [this, &function, &uid](Call& call) {
+        const WorkCharge charge(pace, uid);
+        return invoke(function, call);
+    };
     // A sign-in's refusal is 401, which would tell the game that its token is bad.
     const int storeFailedStatus = statusOfRefusal == status::kOk ? status::kOk : status::kServiceUnavailable;
     const auto answer = [exchange, statusOfRefusal, storeFailedStatus,
@@ -184,7 +204,7 @@ void HttpFront::run(HttpExchange& exchange, const Function& function, int status
             return exchange.answer(storeFailedStatus, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
         // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
         const bool isBan = reply->isRefusal() && reply->body.value("error", "") == ServerResponseCodes::Banned;
-        exchange.answer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->body.dump());
+        exchange.answer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->text());
     };
     try {
         backend.runInBatch(uid, work, std::move(*form), deadlineOf(exchange), answer);
