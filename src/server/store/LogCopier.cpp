@@ -3,8 +3,11 @@
 #include "core/Log.h"
 
 #include <fmt/core.h>
+#include <pthread.h>
 #include <sqlite3.h>
 
+#include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 
 namespace spotkick::server {
@@ -30,6 +33,17 @@ bool flushDatabaseFile(sqlite3* connection) {
     return false;
 }
 
+/// Held shared while a copy is under way. A process that forks, as the tests do for a second game, takes it whole
+/// first: a copy caught in the middle would leave the child with the locks that it held, such as the allocator's.
+std::shared_mutex copying;
+
+void letNoCopyCrossAFork() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        ::pthread_atfork([] { copying.lock(); }, [] { copying.unlock(); }, [] { copying.unlock(); });
+    });
+}
+
 } // namespace
 
 LogCopier::LogCopier(const std::string& file) {
@@ -39,6 +53,7 @@ LogCopier::LogCopier(const std::string& file) {
         sqlite3_close(connection);
         throw std::runtime_error(fmt::format("cannot open {} a second time: {}", file, reason));
     }
+    letNoCopyCrossAFork();
     thread = std::jthread([this](const std::stop_token& stop) { copyWhenDue(stop); });
 }
 
@@ -69,8 +84,11 @@ void LogCopier::copyWhenDue(const std::stop_token& stop) {
     while (logGrew.wait(lock, stop, [this] { return due; })) {
         due = false;
         lock.unlock();
-        // A copy that fails loses nothing: the log keeps every page until a later one succeeds.
-        copied = copyLog(connection) && flushDatabaseFile(connection);
+        {
+            const std::shared_lock copy(copying);
+            // A copy that fails loses nothing: the log keeps every page until a later one succeeds.
+            copied = copyLog(connection) && flushDatabaseFile(connection);
+        }
         lock.lock();
     }
 }
