@@ -25,6 +25,14 @@ const std::string& makeFolder(const std::string& folder) {
     return folder;
 }
 
+/// The members of the catalogue's game data after the time, which comes first, as JSON text without its braces.
+std::string gameDataAfterTime(const model::Catalogue& catalogue) {
+    Json gameData = catalogue.clientDocument(0)["gameData"];
+    gameData.erase("serverTime");
+    const std::string text = gameData.dump();
+    return text.substr(1, text.size() - 2);
+}
+
 } // namespace
 
 struct Backend::BatchedCall {
@@ -34,7 +42,8 @@ struct Backend::BatchedCall {
 };
 
 Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
-    : folder(makeFolder(dataFolder)),
+    : gameDataAfterTime(server::gameDataAfterTime(goods)),
+      folder(makeFolder(dataFolder)),
       clock(std::move(clock)),
       documents(dataPath("store.sqlite")),
       settingsFile(dataPath("settings.json")),
@@ -47,6 +56,10 @@ Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
 }
 
 Backend::~Backend() = default;
+
+std::string Backend::catalogueGameData(int now) const {
+    return fmt::format(R"({{"serverTime":{}{}{}}})", now, gameDataAfterTime.empty() ? "" : ",", gameDataAfterTime);
+}
 
 Reply Backend::run(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
                    std::optional<int> deadline) {

@@ -44,6 +44,9 @@ public:
     std::string dataPath(std::string_view relative) const { return fmt::format("{}/{}", folder, relative); }
     const Settings& settings() const { return settingsFile.current(); }
     const model::Catalogue& catalogue() const { return goods; }
+    /// The catalogue's "gameData" of the game-data reply as JSON text, at the time `now`. Apart from the time it is
+    /// the same for every player, so it is written once.
+    std::string catalogueGameData(int now) const;
     bool reloadSettings() { return settingsFile.reload(); }
     const Tokens& tokens() const { return signer; }
     Store& store() { return documents; }
@@ -61,6 +64,8 @@ private:
     std::vector<BatchedCall> batch;
     std::chrono::steady_clock::time_point batchOpened;
     model::Catalogue goods = model::Catalogue::load();
+    /// The members of the catalogue's "gameData" after its first, the time.
+    std::string gameDataAfterTime;
     std::string folder;
     Clock clock;
     Store documents;

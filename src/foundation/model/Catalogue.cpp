@@ -94,16 +94,6 @@ Json Catalogue::clientDocument(int now) const {
     return document;
 }
 
-std::string Catalogue::clientGameDataText(int now) const {
-    std::string& rest = gameDataAfterTime.text;
-    if (rest.empty()) {
-        Json gameData = clientDocument(0)["gameData"];
-        gameData.erase("serverTime");
-        rest = gameData.dump();
-    }
-    return fmt::format(R"({{"serverTime":{}{}{})", now, rest == "{}" ? "" : ",", std::string_view(rest).substr(1));
-}
-
 void Catalogue::forEachPrize(const std::function<void(PrizeData&, const std::string&)>& visit) {
     const auto visitAll = [&](std::vector<PrizeData>& prizes, const std::string& list) {
         for (std::size_t i = 0; i < prizes.size(); ++i)

@@ -69,30 +69,11 @@ struct Catalogue : GameData {
 
     /// The "config" and "gameData" of the game-data reply.
     Json clientDocument(int now) const;
-    /// Its "gameData" as JSON text, from a text kept since the first call, for a server that sends it to every player.
-    /// Change no catalogue once its text has been taken; a copy takes its own anew. Take it on one thread only.
-    std::string clientGameDataText(int now) const;
 
     /// Calls `visit` with every prize and the place where it is written, such as "levels.json: level 3".
     void forEachPrize(const std::function<void(PrizeData&, const std::string& place)>& visit);
     void forEachOffer(const std::function<void(BaseOffer&, const std::string& place)>& visit);
     void forEachMission(const std::function<void(Mission&, const std::string& place)>& visit);
-
-private:
-    /// Empty again in a copy, or once another catalogue is copied over this one.
-    struct KeptText {
-        KeptText() = default;
-        KeptText(const KeptText& /*unused*/) {}
-        KeptText& operator=(const KeptText& /*unused*/) {
-            text.clear();
-            return *this;
-        }
-
-        std::string text;
-    };
-
-    /// The members of "gameData" but its first, the time.
-    mutable KeptText gameDataAfterTime;
 };
 BOOST_DESCRIBE_STRUCT(Catalogue, (GameData),
                       (config, chests, videoChestId, specialOffers, dailyMissions, trophies, seasonScoring, newPlayer))

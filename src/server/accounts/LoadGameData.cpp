@@ -65,7 +65,7 @@ Reply loadGameData(Call& call) {
     Json config = toJson(call.catalogue().config);
     config["forceUpdateAndroid"] = config["forceUpdateIOS"] = settings.leastVersion;
     Reply reply{.members = fmt::format(R"("config":{},"gameData":{})", config.dump(),
-                                       call.catalogue().clientGameDataText(call.now()))};
+                                       call.backend().catalogueGameData(call.now()))};
     return std::move(reply)
         .with("forceUpdateAndroid", settings.leastVersion)
         .with("userdb", account.team().userdb)

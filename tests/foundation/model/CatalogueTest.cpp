@@ -8,7 +8,6 @@
 #include "tests/support/GameLanguages.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <set>
@@ -85,18 +84,6 @@ TEST(Catalogue, SellsAPackThatCoversAnyPrice) {
 
     EXPECT_LE(std::ranges::max(prices, {}, &RequirementData::golds).golds, largestPack.golds);
     EXPECT_LE(std::ranges::max(prices, {}, &RequirementData::diamonds).diamonds, largestPack.diamonds);
-}
-
-TEST(Catalogue, ItsKeptGameDataTextIsItsDocumentsAtEachTimeAndACopyKeepsItsOwn) {
-    const Catalogue catalogue = Catalogue::load();
-    for (const int now : {1735898400, 1735898401})
-        EXPECT_EQ(catalogue.clientGameDataText(now), catalogue.clientDocument(now)["gameData"].dump()) << now;
-
-    Catalogue changed = catalogue;
-    changed.levels.pop_back();
-    EXPECT_EQ(changed.clientGameDataText(7), changed.clientDocument(7)["gameData"].dump());
-    changed = catalogue;
-    EXPECT_EQ(changed.clientGameDataText(7), catalogue.clientGameDataText(7));
 }
 
 TEST(Catalogue, IsRefusedWithTheFileAndTheEntryAtFault) {
