@@ -41,6 +41,13 @@ struct Backend::BatchedCall {
     std::function<void(std::optional<Reply>)> answer;
 };
 
+struct Backend::FlushingBatch {
+    std::vector<BatchedCall> calls;
+    /// Durable once the store says that this is.
+    std::uint64_t ticket = 0;
+    bool isKept = true;
+};
+
 Backend::Backend(const std::string& dataFolder, Clock clock, std::uint64_t seed)
     : gameDataAfterTime(server::gameDataAfterTime(goods)),
       folder(makeFolder(dataFolder)),
@@ -104,26 +111,42 @@ void Backend::runInBatch(const std::string& uid, const std::function<Reply(Call&
         batch.push_back({refusal.reply, {}, std::move(answer)});
     }
     if (batch.size() >= kMaxCallsInBatch || std::chrono::steady_clock::now() - batchOpened >= kMaxBatchTime)
-        commitBatch();
+        commitBatchInBackground();
 }
 
 void Backend::commitBatch() {
+    commitBatchInBackground();
+    if (!flushing.empty())
+        documents.awaitDurable(flushing.back().ticket);
+    answerDurable();
+}
+
+void Backend::commitBatchInBackground() {
     if (!documents.isInBatch())
         return;
-    std::vector<BatchedCall> calls = std::exchange(batch, {});
-    bool isKept = true;
+    FlushingBatch flushed{.calls = std::exchange(batch, {})};
     try {
-        documents.endBatch();
+        flushed.ticket = documents.endBatch();
     } catch (const std::exception& fault) {
-        log::error("Backend batch of {} calls failed: {}", calls.size(), fault.what());
-        isKept = false;
+        log::error("Backend batch of {} calls failed: {}", flushed.calls.size(), fault.what());
+        flushed.isKept = false;
     }
-    if (isKept)
-        for (const BatchedCall& call : calls)
-            if (!call.reply.isRefusal())
-                onCommitted.emit(call.changes);
-    for (BatchedCall& call : calls)
-        call.answer(isKept ? std::optional(std::move(call.reply)) : std::nullopt);
+    flushing.push_back(std::move(flushed));
+}
+
+void Backend::answerDurable() {
+    documents.acknowledgeDurable();
+    // The batches become durable in order, and a lost one waits its turn, so that answers keep the order of calls.
+    while (!flushing.empty() && documents.isDurable(flushing.front().ticket)) {
+        FlushingBatch durable = std::move(flushing.front());
+        flushing.pop_front();
+        if (durable.isKept)
+            for (const BatchedCall& call : durable.calls)
+                if (!call.reply.isRefusal())
+                    onCommitted.emit(call.changes);
+        for (BatchedCall& call : durable.calls)
+            call.answer(durable.isKept ? std::optional(std::move(call.reply)) : std::nullopt);
+    }
 }
 
 } // namespace spotkick::server

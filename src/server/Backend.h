@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <deque>
 #include <optional>
 
 namespace spotkick::server {
@@ -37,8 +38,15 @@ public:
     /// once; otherwise whoever heard `onBatchOpened` commits it.
     void runInBatch(const std::string& uid, const std::function<Reply(Call&)>& work, platform::Form form,
                     std::optional<int> deadline, std::function<void(std::optional<Reply>)> answer);
-    /// Makes the open batch durable, raises `onCommitted` for each of its calls in turn, then answers them in turn.
+    /// Commits the open batch and waits until it and those before it are durable, then answers them all.
     void commitBatch();
+    /// Commits the open batch and returns while it is flushed to the disk, so that the calls that come meanwhile
+    /// can run; they make up the next batch.
+    void commitBatchInBackground();
+    /// For each batch that is durable by now, in order: raises `onCommitted` for each of its calls in turn, then
+    /// answers them in turn. Call it whenever `durableDescriptor` becomes readable.
+    void answerDurable();
+    int durableDescriptor() const { return documents.durableDescriptor(); }
 
     int now() const { return clock(); }
     std::string dataPath(std::string_view relative) const { return fmt::format("{}/{}", folder, relative); }
@@ -60,8 +68,11 @@ public:
 
 private:
     struct BatchedCall;
+    struct FlushingBatch;
 
     std::vector<BatchedCall> batch;
+    /// Committed, and on their way to the disk, the oldest first.
+    std::deque<FlushingBatch> flushing;
     std::chrono::steady_clock::time_point batchOpened;
     model::Catalogue goods = model::Catalogue::load();
     /// The members of the catalogue's "gameData" after its first, the time.

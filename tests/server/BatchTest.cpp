@@ -67,5 +67,25 @@ TEST_F(BatchTest, EachCallIsAnsweredOnceTheBatchIsCommittedAndAFaultUndoesOnlyIt
     EXPECT_EQ(published, 2);
 }
 
+TEST_F(BatchTest, TheNextBatchRunsWhileTheLastReachesTheDiskAndEachIsAnsweredOnlyOnceItIsThere) {
+    std::vector<std::string> published;
+    backend.onCommitted.connect([&](const std::vector<Document>& changes) { published.push_back(changes[0].path); });
+    backend.store().holdFlushes(true);
+    count("a", 1);
+    backend.commitBatchInBackground();
+    count("b", 2);
+    backend.commitBatchInBackground();
+    backend.answerDurable();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(published.empty());
+    EXPECT_EQ(seen("b"), "2");
+
+    backend.store().holdFlushes(false);
+    backend.commitBatch();
+    using Answer = std::tuple<std::string, bool, std::string>;
+    EXPECT_THAT(answers, testing::ElementsAre(Answer{"a", true, "1"}, Answer{"b", true, "2"}));
+    EXPECT_THAT(published, testing::ElementsAre("counters/a", "counters/b"));
+}
+
 } // namespace
 } // namespace spotkick::server

@@ -73,9 +73,13 @@ HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& ad
       backend(backend),
       http(evhttp_new(&events), evhttp_free),
       liveStreams(backend),
-      batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free) {
+      batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free),
+      batchDurable(event_new(&events, backend.durableDescriptor(), EV_READ | EV_PERSIST, &HttpFront::answerDurable,
+                             this),
+                   event_free) {
     // The batch is committed once the requests that came in while the last one was being written have all run.
     backend.onBatchOpened.connect(liveStreams, [this] { event_active(batchEnd.get(), 0, 0); });
+    event_add(batchDurable.get(), nullptr);
     evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
     evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
     evhttp_set_max_body_size(http.get(), kMaxBodyBytes);
@@ -216,9 +220,17 @@ void HttpFront::run(HttpExchange& exchange, const Function& function, int status
 
 void HttpFront::endBatch(evutil_socket_t /*unused*/, short /*unused*/, void* self) {
     try {
-        static_cast<HttpFront*>(self)->backend.commitBatch();
+        static_cast<HttpFront*>(self)->backend.commitBatchInBackground();
     } catch (const std::exception& fault) {
         log::error("HttpFront batch failed: {}", fault.what());
+    }
+}
+
+void HttpFront::answerDurable(evutil_socket_t /*unused*/, short /*unused*/, void* self) {
+    try {
+        static_cast<HttpFront*>(self)->backend.answerDurable();
+    } catch (const std::exception& fault) {
+        log::error("HttpFront answers failed: {}", fault.what());
     }
 }
 

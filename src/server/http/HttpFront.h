@@ -30,6 +30,7 @@ private:
     void call(HttpExchange& exchange, const Function& function, int statusOfRefusal);
     std::optional<std::string> callerOf(const HttpExchange& exchange) const;
     static void endBatch(int socket, short what, void* self);
+    static void answerDurable(int socket, short what, void* self);
     /// Each player's calls are paced; those of sign-in, which names nobody yet, are not.
     void run(HttpExchange& exchange, const Function& function, int statusOfRefusal, const std::string& uid);
     struct PacedCall;
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<evhttp, void (*)(evhttp*)> http;
     LiveStreams liveStreams;
     std::unique_ptr<event, void (*)(event*)> batchEnd;
+    /// Readable when batches have reached the disk, whose calls can then be answered.
+    std::unique_ptr<event, void (*)(event*)> batchDurable;
     int boundPort = 0;
 };
 

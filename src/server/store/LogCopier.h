@@ -16,9 +16,10 @@ namespace spotkick::server {
 /// starts again from its beginning instead of growing.
 class LogCopier {
 public:
-    /// Copies when the log has grown by this many pages. Small copies keep each flush short, and a commit that
-    /// waits behind one for the disk waits little.
-    static constexpr int kPagesBeforeCopy = 100;
+    /// Copies when the log has grown by this many pages, 4 MB. Each copy ends with the writer's, which flushes the log
+    /// and the file on the writer's thread: a copy every 100 pages took a twentieth of that thread under load, and
+    /// this one a seventieth.
+    static constexpr int kPagesBeforeCopy = 1000;
 
     explicit LogCopier(const std::string& file);
     ~LogCopier();

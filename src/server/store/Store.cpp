@@ -18,7 +18,8 @@ namespace {
 
 constexpr auto kSetUp = R"(
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = FULL;
+    -- A commit does not wait for the disk: the store flushes the log itself, after the commit or on its own thread.
+    PRAGMA synchronous = NORMAL;
     PRAGMA cache_size = -32768; -- KiB
     CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, text TEXT NOT NULL);
 
@@ -127,6 +128,7 @@ Store::Store(const std::string& file) : lock(file), records(kRecordBudgetBytes) 
     findByScan = prepare(fmt::format("SELECT path FROM findings WHERE instr(key, ?4) > 0 AND{}", kRange).c_str());
     lastFinding = prepare("SELECT ifnull(max(rowid), 0) FROM findings");
 
+    syncer = std::make_unique<LogSyncer>(file + "-wal");
     copier = std::make_unique<LogCopier>(file);
     sqlite3_wal_hook(opened, onCommit, copier.get());
     // The copier holds the log for a moment now and then, which would otherwise fail a commit that meets it.
@@ -208,6 +210,8 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
         for (const auto& [path, key, offered] : findings)
             run(upsertFinding, {path, key, offered ? "1" : "0"});
         run(isInOwnTransaction ? end : release);
+        if (isInOwnTransaction)
+            syncer->flushNow();
     } catch (...) {
         if (isInOwnTransaction)
             sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -234,7 +238,7 @@ void Store::beginBatch() {
     batch = BatchState::Open;
 }
 
-void Store::endBatch() {
+std::uint64_t Store::endBatch() {
     const BatchState ended = std::exchange(batch, BatchState::None);
     try {
         if (ended == BatchState::Lost)
@@ -245,6 +249,7 @@ void Store::endBatch() {
         loseBatch();
         throw;
     }
+    return syncer->request();
 }
 
 Store::Statement Store::prepare(const char* sql) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/store/LogCopier.h"
+#include "server/store/LogSyncer.h"
 #include "server/store/RecordCache.h"
 
 #include <any>
@@ -69,9 +70,19 @@ public:
     /// Opens a batch, which gathers the commits that follow into one transaction until `endBatch`. What they change
     /// is seen at once by what is read from the store.
     void beginBatch();
-    /// When it returns, all of the batch's commits are on the disk; when it throws, none is.
-    void endBatch();
+    /// Commits the batch and has it flushed to the disk on a thread of its own. It is on the disk once the ticket
+    /// returned is durable; when it throws, none of it is kept. What it changed is seen at once meanwhile, so a batch
+    /// that follows builds on it and is durable only after it.
+    std::uint64_t endBatch();
     bool isInBatch() const { return batch != BatchState::None; }
+
+    bool isDurable(std::uint64_t ticket) const { return syncer->isDone(ticket); }
+    void awaitDurable(std::uint64_t ticket) { syncer->await(ticket); }
+    /// Becomes readable when batches have become durable, until `acknowledgeDurable`.
+    int durableDescriptor() const { return syncer->doneDescriptor(); }
+    void acknowledgeDurable() { syncer->acknowledge(); }
+    /// While it is set, no batch becomes durable. For the tests of what is answered meanwhile.
+    void holdFlushes(bool isHeld) { syncer->hold(isHeld); }
 
     /// While it is set, every commit fails as it would on a full disk. For the tests of what players are told then.
     bool failsAsIfFull = false;
@@ -111,6 +122,7 @@ private:
     RecordCache records;
     std::uint64_t commits = 0;
     std::unique_ptr<sqlite3, Closer> database;
+    std::unique_ptr<LogSyncer> syncer;
     Statement selectOne, selectRange, upsert, erase, begin, end, savepoint, release;
     Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;
     std::unique_ptr<LogCopier> copier;
