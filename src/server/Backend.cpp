@@ -111,17 +111,26 @@ void Backend::runInBatch(const std::string& uid, const std::function<Reply(Call&
         batch.push_back({refusal.reply, {}, std::move(answer)});
     }
     if (batch.size() >= kMaxCallsInBatch || std::chrono::steady_clock::now() - batchOpened >= kMaxBatchTime)
-        commitBatchInBackground();
+        commitOpenBatch();
 }
 
 void Backend::commitBatch() {
-    commitBatchInBackground();
+    commitOpenBatch();
     if (!flushing.empty())
         documents.awaitDurable(flushing.back().ticket);
     answerDurable();
 }
 
 void Backend::commitBatchInBackground() {
+    if (!isFlushing())
+        commitOpenBatch();
+}
+
+bool Backend::isFlushing() const {
+    return !flushing.empty() && !documents.isDurable(flushing.back().ticket);
+}
+
+void Backend::commitOpenBatch() {
     if (!documents.isInBatch())
         return;
     FlushingBatch flushed{.calls = std::exchange(batch, {})};
@@ -147,6 +156,7 @@ void Backend::answerDurable() {
         for (BatchedCall& call : durable.calls)
             call.answer(durable.isKept ? std::optional(std::move(call.reply)) : std::nullopt);
     }
+    commitBatchInBackground();
 }
 
 } // namespace spotkick::server

@@ -40,11 +40,13 @@ public:
                     std::optional<int> deadline, std::function<void(std::optional<Reply>)> answer);
     /// Commits the open batch and waits until it and those before it are durable, then answers them all.
     void commitBatch();
-    /// Commits the open batch and returns while it is flushed to the disk, so that the calls that come meanwhile
-    /// can run; they make up the next batch.
+    /// Commits the open batch and returns while it is flushed to the disk, so that the calls that come meanwhile can
+    /// run. While the last batch is still on its way there, the open one stays open for them instead, and is committed
+    /// once that one is durable: the calls that come while the disk is busy are committed together.
     void commitBatchInBackground();
     /// For each batch that is durable by now, in order: raises `onCommitted` for each of its calls in turn, then
-    /// answers them in turn. Call it whenever `durableDescriptor` becomes readable.
+    /// answers them in turn. Then commits the open batch if it waited for them. Call it whenever `durableDescriptor`
+    /// becomes readable.
     void answerDurable();
     int durableDescriptor() const { return documents.durableDescriptor(); }
 
@@ -69,6 +71,9 @@ public:
 private:
     struct BatchedCall;
     struct FlushingBatch;
+
+    void commitOpenBatch();
+    bool isFlushing() const;
 
     std::vector<BatchedCall> batch;
     /// Committed, and on their way to the disk, the oldest first.

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <thread>
+
 namespace spotkick::server {
 namespace {
 
@@ -67,24 +69,29 @@ TEST_F(BatchTest, EachCallIsAnsweredOnceTheBatchIsCommittedAndAFaultUndoesOnlyIt
     EXPECT_EQ(published, 2);
 }
 
-TEST_F(BatchTest, TheNextBatchRunsWhileTheLastReachesTheDiskAndEachIsAnsweredOnlyOnceItIsThere) {
+TEST_F(BatchTest, CallsThatComeWhileABatchReachesTheDiskAreCommittedTogetherOnceItIsThere) {
     std::vector<std::string> published;
     backend.onCommitted.connect([&](const std::vector<Document>& changes) { published.push_back(changes[0].path); });
     backend.store().holdFlushes(true);
     count("a", 1);
     backend.commitBatchInBackground();
     count("b", 2);
+    count("c", 3);
     backend.commitBatchInBackground();
     backend.answerDurable();
     EXPECT_TRUE(answers.empty());
-    EXPECT_TRUE(published.empty());
-    EXPECT_EQ(seen("b"), "2");
+    EXPECT_EQ(seen("a"), "1");
+    EXPECT_EQ(seen("b"), "");
 
     backend.store().holdFlushes(false);
-    backend.commitBatch();
+    while (answers.size() < 3) {
+        backend.answerDurable();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // b and c were committed once a was answered, and are answered only once they are durable in turn.
     using Answer = std::tuple<std::string, bool, std::string>;
-    EXPECT_THAT(answers, testing::ElementsAre(Answer{"a", true, "1"}, Answer{"b", true, "2"}));
-    EXPECT_THAT(published, testing::ElementsAre("counters/a", "counters/b"));
+    EXPECT_THAT(answers, testing::ElementsAre(Answer{"a", true, "1"}, Answer{"b", true, "2"}, Answer{"c", true, "3"}));
+    EXPECT_THAT(published, testing::ElementsAre("counters/a", "counters/b", "counters/c"));
 }
 
 } // namespace

@@ -74,9 +74,9 @@ HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& ad
       http(evhttp_new(&events), evhttp_free),
       liveStreams(backend),
       batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free),
-      batchDurable(event_new(&events, backend.durableDescriptor(), EV_READ | EV_PERSIST, &HttpFront::answerDurable,
-                             this),
-                   event_free) {
+      batchDurable(
+          event_new(&events, backend.durableDescriptor(), EV_READ | EV_PERSIST, &HttpFront::answerDurable, this),
+          event_free) {
     // The batch is committed once the requests that came in while the last one was being written have all run.
     backend.onBatchOpened.connect(liveStreams, [this] { event_active(batchEnd.get(), 0, 0); });
     event_add(batchDurable.get(), nullptr);
