@@ -199,8 +199,11 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
     if (batch == BatchState::Lost)
         throw StoreFailure("the store failed: the batch was lost");
     const bool isInOwnTransaction = batch == BatchState::None;
+    // One statement undoes itself when it fails, and leaves the batch as it was; several need a savepoint.
+    const bool isSaved = !isInOwnTransaction && changes.size() + findings.size() > 1;
     try {
-        run(isInOwnTransaction ? begin : savepoint);
+        if (isInOwnTransaction || isSaved)
+            run(isInOwnTransaction ? begin : savepoint);
         for (const auto& [path, text] : changes) {
             if (text)
                 run(upsert, {path, *text});
@@ -209,13 +212,15 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
         }
         for (const auto& [path, key, offered] : findings)
             run(upsertFinding, {path, key, offered ? "1" : "0"});
-        run(isInOwnTransaction ? end : release);
+        if (isInOwnTransaction || isSaved)
+            run(isInOwnTransaction ? end : release);
         if (isInOwnTransaction)
             syncer->flushNow();
     } catch (...) {
         if (isInOwnTransaction)
             sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        else if (sqlite3_exec(database.get(), "ROLLBACK TO one; RELEASE one", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        else if ((isSaved && sqlite3_exec(database.get(), "ROLLBACK TO one; RELEASE one", nullptr, nullptr, nullptr) !=
+                                 SQLITE_OK) ||
                  sqlite3_get_autocommit(database.get()) != 0) {
             // SQLite gave up the whole transaction, and with it the commits that came before in the batch.
             batch = BatchState::Lost;
