@@ -1,6 +1,6 @@
 #include "foundation/model/RecordText.h"
 
-#include "core/JsonRecord.h"
+#include "core/JsonWriter.h"
 #include "core/Log.h"
 #include "foundation/model/AISettings.h"
 #include "foundation/model/Chest.h"
@@ -20,7 +20,7 @@ Record fromJsonText(std::string_view text) {
 
 template <class Record>
 std::string toJsonText(const Record& record) {
-    return dumpJson(toJson(record));
+    return jsonText(record);
 }
 
 std::string jsonTextMember(std::string_view objectText, std::string_view name) {

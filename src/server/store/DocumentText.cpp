@@ -5,10 +5,9 @@
 namespace spotkick::server {
 
 std::string toDocumentText(const model::UserGameState& state) {
-    Json document = toJson(state);
-    for (Json& powerup : document["powerups"])
-        powerup.erase("levels");
-    return dumpJson(document);
+    // A player's state is about a thousand bytes: room for it at once spares growing the text seven times.
+    constexpr std::size_t kRoomForAState = 2048;
+    return jsonText(state, LeavingOut<model::PowerupData>{"levels"}, kRoomForAState);
 }
 
 } // namespace spotkick::server

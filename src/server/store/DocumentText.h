@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JsonRecord.h"
+#include "core/JsonWriter.h"
 
 namespace spotkick::model {
 struct UserGameState;
@@ -11,7 +11,7 @@ namespace spotkick::server {
 /// A record as the JSON text that is stored, streamed, and put into replies.
 template <class T>
 std::string toDocumentText(const T& record) {
-    return dumpJson(toJson(record));
+    return jsonText(record);
 }
 
 /// Leaves out the power-ups' level tables. They are the catalogue's, and would be four fifths of the document that
