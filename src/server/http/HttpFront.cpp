@@ -158,12 +158,13 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
     const auto wait = pace.admit(*uid);
     if (!wait)
         return exchange.answer(statusOfRefusal, refuse("calls come faster than a person makes them").body.dump());
-    int& waiting = callsWaiting[*uid];
-    if (*wait == CallPace::Clock::duration::zero() && waiting == 0)
+    // A player is counted here only while a call of theirs waits, which most never do.
+    const auto queued = callsWaiting.find(*uid);
+    if (*wait == CallPace::Clock::duration::zero() && queued == callsWaiting.end())
         return run(exchange, function, statusOfRefusal, *uid);
 
     // The turns of a player's calls come in the order of the calls, and so do their timeouts.
-    ++waiting;
+    ++(queued == callsWaiting.end() ? callsWaiting[*uid] : queued->second);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(*wait).count();
     const timeval delay{.tv_sec = micros / 1'000'000, .tv_usec = micros % 1'000'000};
     event_base_once(&loop, -1, EV_TIMEOUT, &HttpFront::takeTurn,
