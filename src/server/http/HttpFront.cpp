@@ -49,23 +49,6 @@ int tuneListener(evutil_socket_t socket) {
     return ntohs(address.sin6_port);
 }
 
-/// Charges a player's pace with the thread's time that a call of theirs takes, however it ends.
-class WorkCharge {
-public:
-    WorkCharge(CallPace& pace, const std::string& uid) : pace(pace), uid(uid) {}
-    WorkCharge(const WorkCharge&) = delete;
-    WorkCharge& operator=(const WorkCharge&) = delete;
-    ~WorkCharge() {
-        if (!uid.empty())
-            pace.charge(uid, CallPace::threadTime() - start);
-    }
-
-private:
-    CallPace& pace;
-    const std::string& uid;
-    CallPace::Clock::duration start = CallPace::threadTime();
-};
-
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits)
