@@ -127,6 +127,28 @@ TEST(CallPace, APlayerWhoCallsAsFastAsTheyAreAnsweredTakesASmallShareOfTheThread
     }
 }
 
+TEST(CallPace, ACallIsChargedTheThreadsTimeThatItTookBeyondATurnsWork) {
+    using namespace std::chrono_literals;
+    using server::CallPace;
+    // How many calls the player may make at once after a call that kept the thread busy for so long.
+    const auto callsAtOnceAfter = [](CallPace::Clock::duration work) {
+        CallPace pace;
+        {
+            const server::WorkCharge charge(pace, "ana");
+            for (const auto start = CallPace::threadTime(); CallPace::threadTime() - start < work;) {
+            }
+        }
+        int calls = 0;
+        while (pace.admit("ana") == CallPace::Clock::duration::zero())
+            ++calls;
+        return calls;
+    };
+    EXPECT_EQ(callsAtOnceAfter(0us), CallPace::kBurst);
+    EXPECT_EQ(callsAtOnceAfter(CallPace::kWorkInTurn / 2), CallPace::kBurst);
+    // 2.5 ms beyond a turn's work costs 5 turns more.
+    EXPECT_LE(callsAtOnceAfter(3ms), CallPace::kBurst - 5);
+}
+
 TEST_F(BadRequestsTest, BothBundlesAreHosted) {
     const auto bundle = [&](const std::string& name) {
         return AssetBundle::decode(ana.fetch({server.url() + "/AssetBundles_1.4.12/Android/" + name}).body)

@@ -85,5 +85,25 @@ TEST(RecordCache, KeepsWhatItsBudgetHoldsAndLetsTheLeastRecentGo) {
     EXPECT_EQ(cache.size(), 2);
 }
 
+// What is taken and given back leaves its room to the next document, under that document's own path.
+TEST(RecordCache, ADocumentTakenIsGoneAndItsRoomGoesToTheNext) {
+    RecordCache cache(100);
+    for (int round = 0; round < 3; ++round) {
+        const std::string path = "path" + std::to_string(round);
+        cache.keep(path, {std::string(60, 'a' + round), round});
+        const auto kept = cache.take(path);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->text, std::string(60, 'a' + round));
+        EXPECT_EQ(std::any_cast<int>(kept->record), round);
+        EXPECT_FALSE(cache.take(path));
+        EXPECT_EQ(cache.size(), 0);
+    }
+    cache.keep("path0", {std::string(60, 'x'), 0});
+    cache.keep("other", {std::string(40, 'y'), 1});
+    EXPECT_FALSE(cache.take("path1"));
+    EXPECT_EQ(cache.take("path0")->text, std::string(60, 'x'));
+    EXPECT_EQ(cache.take("other")->text, std::string(40, 'y'));
+}
+
 } // namespace
 } // namespace spotkick::server

@@ -26,6 +26,11 @@ Part& Account::part(const char* name) {
     return running->store().edit<Part>("users/" + id + "/" + name);
 }
 
+template <class Part>
+const Part* Account::peekPart(const char* name) {
+    return running->store().peek<Part>("users/" + id + "/" + name);
+}
+
 UserGameState& Account::game() {
     return part<UserGameState>("gameState");
 }
@@ -60,6 +65,10 @@ Inventory& Account::inventory() {
 
 Ledger& Account::ledger() {
     return running->store().edit<Ledger>("private/" + id + "/ledger");
+}
+
+const Ledger* Account::peekLedger() {
+    return running->store().peek<Ledger>("private/" + id + "/ledger");
 }
 
 int Account::energy() {
@@ -124,8 +133,13 @@ OwnedItem& Account::item(int itemId) {
 }
 
 bool Account::hasUnlocked(int itemId) {
-    const OwnedItem* owned = inventory().items.find(itemId);
-    return owned && owned->level > 0;
+    return levelOf(itemId) > 0;
+}
+
+int Account::levelOf(int itemId) {
+    const Inventory* held = peekPart<Inventory>("inventoryState");
+    const OwnedItem* owned = held ? held->items.find(itemId) : nullptr;
+    return owned ? owned->level : 0;
 }
 
 void Account::addCards(int itemId, int amount) {

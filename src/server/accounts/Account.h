@@ -33,6 +33,8 @@ public:
     Inventory& inventory();
     /// What only the server knows.
     Ledger& ledger();
+    /// The ledger for reading, which is not written back; null when the player has none yet.
+    const Ledger* peekLedger();
 
     int energy();
     bool hasFullEnergy() { return energy() >= catalogue().config.energyLimit; }
@@ -50,6 +52,8 @@ public:
     /// The player's entry for a catalogue item; a new one is locked and has no cards.
     OwnedItem& item(int itemId);
     bool hasUnlocked(int itemId);
+    /// 0 for an item that the player does not hold.
+    int levelOf(int itemId);
     void addCards(int itemId, int amount);
 
 private:
@@ -59,6 +63,9 @@ private:
 
     template <class Part>
     Part& part(const char* name);
+    /// Reading a part does not make it one to write back at the commit.
+    template <class Part>
+    const Part* peekPart(const char* name);
 
     Call* running;
     std::string id;

@@ -79,7 +79,7 @@ void turnCalendar(Account& account) {
 
 void catchUp(Account& account) {
     const int now = account.call().now();
-    if (now < account.ledger().nextDueTime)
+    if (const Ledger* ledger = account.peekLedger(); ledger && now < ledger->nextDueTime)
         return;
     account.ledger().nextDueTime = endOfPeriod(now, kSecondsPerDay);
     settleSeasons(account);

@@ -35,8 +35,9 @@ std::string Tokens::issue(const TokenKind& kind, std::string_view uid) const {
 }
 
 std::optional<std::string> Tokens::verify(const TokenKind& kind, std::string_view token) const {
+    const std::string_view whole = token;
     const std::string_view signature = takeLast(token);
-    if (!secretsEqual(signature, sign(key, token)))
+    if (!isSigned(whole, token, signature))
         return std::nullopt;
 
     const int expiry = std::stoi(std::string(takeLast(token)));
@@ -46,6 +47,19 @@ std::optional<std::string> Tokens::verify(const TokenKind& kind, std::string_vie
     if (token != kind.name || clock() >= expiry)
         return std::nullopt;
     return std::string(uid);
+}
+
+bool Tokens::isSigned(std::string_view token, std::string_view claim, std::string_view signature) const {
+    const std::scoped_lock lock(signedLock);
+    if (signedTokens.contains(token))
+        return true;
+    if (!secretsEqual(signature, sign(key, claim)))
+        return false;
+    // The tokens of those who have stopped playing go with the rest, and the others are signed once again.
+    if (signedTokens.size() >= kMostSignedKept)
+        signedTokens.clear();
+    signedTokens.emplace(token);
+    return true;
 }
 
 } // namespace spotkick::server

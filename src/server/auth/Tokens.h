@@ -2,9 +2,11 @@
 
 #include "server/Clock.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace spotkick::server {
 
@@ -35,9 +37,23 @@ public:
     /// The player that a token stands for; nothing when it is forged, expired or of another kind.
     std::optional<std::string> verify(const TokenKind& kind, std::string_view token) const;
 
+    /// As many tokens as are remembered to be soundly signed, a few for each player who is playing.
+    static constexpr std::size_t kMostSignedKept = 16'384;
+
 private:
+    /// Whether `signature` signs `claim`, `token` being both. A player sends the same token with each call for an
+    /// hour, so the tokens found sound are remembered, whole, rather than signed again for every call.
+    bool isSigned(std::string_view token, std::string_view claim, std::string_view signature) const;
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     std::string key;
     Clock clock;
+    mutable std::mutex signedLock;
+    mutable std::unordered_set<std::string, TextHash, std::equal_to<>> signedTokens;
 };
 
 } // namespace spotkick::server

@@ -32,4 +32,11 @@ CallPace::Clock::duration CallPace::threadTime() {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+WorkCharge::~WorkCharge() {
+    // The thread's time is a system call, and a call that ends within a turn's work costs nothing beyond its turn:
+    // it cannot have taken more of the thread than has passed.
+    if (!uid.empty() && CallPace::Clock::now() - startedAt > CallPace::kWorkInTurn)
+        pace.charge(uid, CallPace::threadTime() - start);
+}
+
 } // namespace spotkick::server

@@ -36,4 +36,20 @@ private:
     std::unordered_map<std::string, Clock::time_point> rested;
 };
 
+/// Charges a player's pace with the thread's time that a call of theirs takes, however it ends.
+class WorkCharge {
+public:
+    /// An empty uid is charged nothing.
+    WorkCharge(CallPace& pace, const std::string& uid) : pace(pace), uid(uid) {}
+    WorkCharge(const WorkCharge&) = delete;
+    WorkCharge& operator=(const WorkCharge&) = delete;
+    ~WorkCharge();
+
+private:
+    CallPace& pace;
+    const std::string& uid;
+    CallPace::Clock::time_point startedAt = CallPace::Clock::now();
+    CallPace::Clock::duration start = CallPace::threadTime();
+};
+
 } // namespace spotkick::server

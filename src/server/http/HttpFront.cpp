@@ -49,23 +49,6 @@ int tuneListener(evutil_socket_t socket) {
     return ntohs(address.sin6_port);
 }
 
-/// Charges a player's pace with the thread's time that a call of theirs takes, however it ends.
-class WorkCharge {
-public:
-    WorkCharge(CallPace& pace, const std::string& uid) : pace(pace), uid(uid) {}
-    WorkCharge(const WorkCharge&) = delete;
-    WorkCharge& operator=(const WorkCharge&) = delete;
-    ~WorkCharge() {
-        if (!uid.empty())
-            pace.charge(uid, CallPace::threadTime() - start);
-    }
-
-private:
-    CallPace& pace;
-    const std::string& uid;
-    CallPace::Clock::duration start = CallPace::threadTime();
-};
-
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits)
@@ -162,12 +145,13 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
     const auto wait = pace.admit(*uid);
     if (!wait)
         return exchange.answer(statusOfRefusal, refuse("calls come faster than a person makes them").body.dump());
-    int& waiting = callsWaiting[*uid];
-    if (*wait == CallPace::Clock::duration::zero() && waiting == 0)
+    // A player is counted here only while a call of theirs waits, which most never do.
+    const auto queued = callsWaiting.find(*uid);
+    if (*wait == CallPace::Clock::duration::zero() && queued == callsWaiting.end())
         return run(exchange, function, statusOfRefusal, *uid);
 
     // The turns of a player's calls come in the order of the calls, and so do their timeouts.
-    ++waiting;
+    ++(queued == callsWaiting.end() ? callsWaiting[*uid] : queued->second);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(*wait).count();
     const timeval delay{.tv_sec = micros / 1'000'000, .tv_usec = micros % 1'000'000};
     event_base_once(&loop, -1, EV_TIMEOUT, &HttpFront::takeTurn,

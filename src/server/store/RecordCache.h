@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace spotkick::server {
 
@@ -33,14 +34,24 @@ private:
         std::string path;
         Kept kept;
     };
+    using Entries = std::list<Entry>;
+    using ByPath = std::unordered_map<std::string, Entries::iterator>;
 
-    Kept remove(std::list<Entry>::iterator entry);
+    /// Takes the entry out of both, keeping their nodes for the next `keep`.
+    Kept remove(ByPath::iterator found);
+
+    /// As many nodes as a batch of calls takes out and gives back: each call takes and keeps a few documents, and
+    /// reusing their nodes spares the allocator two strings and two nodes for each.
+    static constexpr std::size_t kMostSpare = 256;
 
     std::size_t budget;
     std::size_t bytes = 0;
     /// The most recently kept first.
-    std::list<Entry> entries;
-    std::unordered_map<std::string, std::list<Entry>::iterator> byPath;
+    Entries entries;
+    ByPath byPath;
+    /// Emptied nodes of both.
+    Entries spareEntries;
+    std::vector<ByPath::node_type> spareKeys;
 };
 
 } // namespace spotkick::server

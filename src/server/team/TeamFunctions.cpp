@@ -29,7 +29,7 @@ Reply updateTeamInfo(Call& call) {
     Account account = call.account();
     TeamInfoData& team = account.team();
     team.avatarId = unlockedItemIn<AvatarItemData>(account, "avatarId");
-    team.avatarLevel = account.item(team.avatarId).level;
+    team.avatarLevel = account.levelOf(team.avatarId);
     team.stadId = unlockedItemIn<StadItemData>(account, "stadId");
     team.userLogo = call.integer("userLogo", 0, kUserLogoCount - 1);
     // New players are given such a name, and so are bots: another may keep one but not take one.
