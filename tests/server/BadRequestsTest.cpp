@@ -133,13 +133,14 @@ TEST(CallPace, ACallIsChargedTheThreadsTimeThatItTookBeyondATurnsWork) {
     // How many calls the player may make at once after a call that kept the thread busy for so long.
     const auto callsAtOnceAfter = [](CallPace::Clock::duration work) {
         CallPace pace;
+        const std::string ana = "ana";
         {
-            const server::WorkCharge charge(pace, "ana");
+            const server::WorkCharge charge(pace, ana);
             for (const auto start = CallPace::threadTime(); CallPace::threadTime() - start < work;) {
             }
         }
         int calls = 0;
-        while (pace.admit("ana") == CallPace::Clock::duration::zero())
+        while (pace.admit(ana) == CallPace::Clock::duration::zero())
             ++calls;
         return calls;
     };

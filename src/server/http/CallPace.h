@@ -41,6 +41,8 @@ class WorkCharge {
 public:
     /// An empty uid is charged nothing.
     WorkCharge(CallPace& pace, const std::string& uid) : pace(pace), uid(uid) {}
+    /// The charge keeps the uid by reference, so it must outlive the charge.
+    WorkCharge(CallPace& pace, std::string&& uid) = delete;
     WorkCharge(const WorkCharge&) = delete;
     WorkCharge& operator=(const WorkCharge&) = delete;
     ~WorkCharge();
