@@ -72,7 +72,7 @@ HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& ad
     : loop(events),
       backend(backend),
       http(evhttp_new(&events), evhttp_free),
-      liveStreams(backend),
+      liveStreams(events, backend),
       batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free) {
     // The batch is committed once the requests that came in while the last one was being written have all run.
     backend.onBatchOpened.connect(liveStreams, [this] { event_active(batchEnd.get(), 0, 0); });
@@ -130,9 +130,8 @@ void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path
         return exchange.fail(status::kNotFound);
 
     if (const auto uid = callerOf(exchange)) {
-        liveStreams.open(exchange, *uid, path[1] + '/' + path[2]);
-        if (evhttp_connection* connection = evhttp_request_get_connection(exchange.raw());
-            liveStreams.holds(connection))
+        evhttp_connection* connection = evhttp_request_get_connection(exchange.raw());
+        if (liveStreams.open(exchange, *uid, path[1] + '/' + path[2]))
             admission->keepOpen(connection);
     } else
         exchange.fail(status::kUnauthorized);
