@@ -18,19 +18,30 @@ namespace {
 constexpr int kMaxStreamsOfOneReader = 8;
 
 /// "users/<uid>" of "users/<uid>/gameState"; empty for a document that belongs to no root.
-std::string rootOf(const std::string& path) {
+std::string_view rootOf(std::string_view path) {
     const std::size_t slash = path.find('/', path.find('/') + 1);
-    return path.substr(0, slash == std::string::npos ? 0 : slash);
+    return path.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
 /// The stored texts go out as they are, so a change is neither parsed nor compared here; the client's mirror does that.
-std::string eventOf(std::string_view name, const std::string& root, const std::vector<Document>& documents) {
-    std::string members;
-    for (const auto& [path, text] : documents)
-        if (rootOf(path) == root)
-            members += fmt::format("{}{}:{}", members.empty() ? "" : ",", Json(path.substr(root.size() + 1)).dump(),
-                                   text.value_or("null"));
-    return platform::encodeEvent(name, '{' + members + '}');
+std::string eventOf(std::string_view name, std::string_view root, const std::vector<Document>& documents) {
+    std::string members = "{";
+    for (const auto& [path, text] : documents) {
+        if (rootOf(path) != root)
+            continue;
+        if (members.size() > 1)
+            members += ',';
+        const std::string_view key = std::string_view(path).substr(root.size() + 1);
+        // Paths are made of names and ids, which need no escaping; anything else is escaped as JSON would.
+        if (std::ranges::any_of(key,
+                                [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
+            members += Json(std::string(key)).dump();
+        else
+            members.append(1, '"').append(key).append(1, '"');
+        members.append(1, ':').append(text ? std::string_view(*text) : "null");
+    }
+    members += '}';
+    return platform::encodeEvent(name, members);
 }
 
 /// libevent's head of a chunked answer, less the date, which the stream's reader has no use for.
@@ -111,13 +122,14 @@ bool LiveStreams::mayRead(Transaction& store, const std::string& uid, const std:
 
 void LiveStreams::publish(const std::vector<Document>& changes) {
     // The changes come in the order of their paths, so those of one root are neighbours.
-    std::string root;
+    std::string_view root;
     for (const Document& change : changes) {
         if (rootOf(change.path) == root)
             continue;
         root = rootOf(change.path);
-        if (readersOfRoot.contains(root))
-            broadcast(root, eventOf(platform::kChangeEvent, root, changes));
+        // A copy, since the broadcast may drop every reader of the root.
+        if (const std::string key(root); readersOfRoot.contains(key))
+            broadcast(key, eventOf(platform::kChangeEvent, root, changes));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "server/http/StreamWriter.h"
 #include "server/store/Store.h"
 
-#include <map>
 #include <unordered_map>
 
 struct event;
@@ -61,7 +60,7 @@ private:
     std::size_t turn = 0;
     Id lastId = 0;
     std::unordered_map<Id, Reader> readers;
-    std::map<std::string, std::vector<Id>> readersOfRoot;
+    std::unordered_map<std::string, std::vector<Id>> readersOfRoot;
     /// Of the readers, and of those dropped whose sockets the writer still holds.
     std::unordered_map<evhttp_connection*, Id> idOfConnection;
     std::unordered_map<Id, evhttp_connection*> dropped;

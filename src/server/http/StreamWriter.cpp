@@ -90,6 +90,7 @@ StreamWriter::StreamWriter()
     ::epoll_ctl(sockets, EPOLL_CTL_ADD, ordersEvents, &watch);
     letNoWorkCrossAFork();
     thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    ::pthread_setname_np(thread.native_handle(), "streams");
 }
 
 StreamWriter::~StreamWriter() {
