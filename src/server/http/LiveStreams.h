@@ -32,6 +32,9 @@ public:
     /// Call it each second: the readers take turns, so that a call never waits behind all of them.
     void keepAlive();
 
+    /// Waits until what the readers were sent has been written, as far as their sockets take it.
+    void awaitWritten() { writer->awaitWritten(); }
+
     /// The readers who hear changes.
     std::size_t count() const { return readers.size(); }
 

@@ -121,6 +121,10 @@ void StreamWriter::release(Reader reader) {
 
 void StreamWriter::releaseNow(Reader reader) {
     release(reader);
+    awaitWritten();
+}
+
+void StreamWriter::awaitWritten() {
     std::unique_lock lock(mutex);
     ordersCaughtUp.wait(lock, [this, given = ordersGiven] { return ordersDone >= given; });
 }

@@ -41,6 +41,8 @@ public:
     void release(Reader reader);
     /// The same, waiting until the writer has done with it.
     void releaseNow(Reader reader);
+    /// Waits until the writer has carried out all that it was handed: each socket has taken its bytes, or has no room.
+    void awaitWritten();
 
     /// Readable while `released` has readers to give back.
     int releasedSignal() const { return releasedEvents; }
