@@ -110,6 +110,8 @@ void Server::run(const std::function<void()>& onReady) {
 void Server::poll() {
     event_base_loop(events.get(), EVLOOP_NONBLOCK);
     tick();
+    // A caller that moves a clock of its own between polls hears each change by the end of the poll after it.
+    http->streams().awaitWritten();
 }
 
 void Server::tick() {

@@ -1,9 +1,12 @@
+#include "platform/wire/EventStream.h"
 #include "server/functions/Call.h"
 #include "tests/support/RawSocket.h"
 #include "tests/support/TestPlayer.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace spotkick::test {
 namespace {
@@ -30,6 +33,14 @@ protected:
 
     void awaitStreams(std::size_t count) {
         server.waitUntil([&] { return server.server().liveStreamCount() == count; });
+    }
+
+    /// A stream that nobody reads.
+    std::unique_ptr<RawSocket> openUnread() {
+        auto socket = std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port());
+        socket->send("GET /db/users/" + player.uid() + " HTTP/1.1\r\nAuthorization: Bearer " + player.idToken() +
+                     "\r\n\r\n");
+        return socket;
     }
 
     TestServer server;
@@ -86,16 +97,64 @@ TEST_F(LiveDatabaseTest, OthersDataIsDeniedAndABanEndsOnesOwnStream) {
 }
 
 TEST_F(LiveDatabaseTest, AReaderThatStallsIsDropped) {
-    const RawSocket stalled(RawSocket::Kind::Tcp, server.port());
-    stalled.send("GET /db/users/" + player.uid() + " HTTP/1.1\r\nAuthorization: Bearer " + player.idToken() +
-                 "\r\n\r\n");
+    const auto stalled = openUnread();
     awaitStreams(1);
 
     for (char filler = 'A'; filler <= 'z' && server.server().liveStreamCount() > 0; ++filler) {
         write(std::string(500'000, filler));
         server.poll();
     }
-    EXPECT_EQ(server.server().liveStreamCount(), 0U);
+    awaitStreams(0);
+}
+
+/// A stream read as it comes: the numbers that its changes gave to notes/n, in order.
+struct Hearer {
+    void hear() {
+        const std::string bytes = socket->receive();
+        if (head.empty())
+            head = bytes.substr(0, bytes.find("\r\n"));
+        for (const StreamEvent& event : reader.feed(bytes))
+            if (event.name == kChangeEvent)
+                numbers.push_back(parseJson(event.data)["notes"]["n"].get<int>());
+    }
+
+    std::unique_ptr<RawSocket> socket;
+    EventStreamReader reader;
+    std::string head;
+    std::vector<int> numbers;
+};
+
+TEST_F(LiveDatabaseTest, AReaderWhoStallsOrHangsUpCostsTheOthersNoChange) {
+    Hearer reader{openUnread()};
+    Hearer stalled{openUnread()};
+    auto hangsUp = openUnread();
+    awaitStreams(3);
+
+    // Gone while the change meant for it waits to be written.
+    hangsUp.reset();
+    write({{"n", 1}});
+    awaitStreams(2);
+
+    const std::string padding(100'000, '.');
+    constexpr int kChanges = 100;
+    for (int n = 2; n <= kChanges; ++n) {
+        write({{"n", n}, {"padding", padding}});
+        server.poll();
+        reader.hear();
+    }
+    awaitStreams(1);
+    server.waitUntil([&] { return reader.hear(), reader.numbers.size() >= kChanges; });
+
+    std::vector<int> all(kChanges);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(reader.numbers, all);
+    EXPECT_EQ(reader.head, "HTTP/1.1 200 OK");
+
+    // The one dropped heard its changes in order up to where it fell behind, and was hung up on.
+    server.waitUntil([&] { return stalled.hear(), stalled.socket->isClosed(); });
+    EXPECT_THAT(stalled.numbers, testing::Not(testing::IsEmpty()));
+    EXPECT_LT(stalled.numbers.size(), all.size());
+    EXPECT_TRUE(std::equal(stalled.numbers.begin(), stalled.numbers.end(), all.begin()));
 }
 
 } // namespace

@@ -73,5 +73,28 @@ TEST_F(HttpLimitsTest, ClosedConnectionsMakeRoomAndAnsweredOnesStayOpen) {
     EXPECT_FALSE(kept->isClosed());
 }
 
+TEST_F(HttpLimitsTest, LiveStreamsCountAgainstTheirAddressUntilTheyClose) {
+    std::vector<std::unique_ptr<RawSocket>> streams;
+    for (int stream = 0; stream < kLimits.connectionsPerAddress; ++stream) {
+        streams.push_back(std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port(), "127.0.0.2"));
+        streams.back()->send("GET /db/users/" + player.uid() + " HTTP/1.1\r\nAuthorization: Bearer " +
+                             player.idToken() + "\r\n\r\n");
+    }
+    server.waitUntil([&] { return server.server().liveStreamCount() == streams.size(); });
+    std::vector<std::unique_ptr<RawSocket>> more;
+    more.push_back(trickler());
+    trickle(more, 200ms);
+    EXPECT_EQ(openCount(more), 0);
+
+    // A stream outlasts the time for a request, and makes room when it closes.
+    trickle({}, 1500ms);
+    EXPECT_EQ(openCount(streams), kLimits.connectionsPerAddress);
+    streams.pop_back();
+    server.waitUntil([&] { return server.server().liveStreamCount() == streams.size(); });
+    more.push_back(trickler());
+    trickle(more, 200ms);
+    EXPECT_EQ(openCount(more), 1);
+}
+
 } // namespace
 } // namespace spotkick::test

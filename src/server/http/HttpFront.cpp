@@ -55,7 +55,7 @@ HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& ad
     : loop(events),
       backend(backend),
       http(evhttp_new(&events), evhttp_free),
-      liveStreams(backend),
+      liveStreams(events, backend),
       batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free),
       batchDurable(
           event_new(&events, backend.durableDescriptor(), EV_READ | EV_PERSIST, &HttpFront::answerDurable, this),
@@ -117,9 +117,8 @@ void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path
         return exchange.fail(status::kNotFound);
 
     if (const auto uid = callerOf(exchange)) {
-        liveStreams.open(exchange, *uid, path[1] + '/' + path[2]);
-        if (evhttp_connection* connection = evhttp_request_get_connection(exchange.raw());
-            liveStreams.holds(connection))
+        evhttp_connection* connection = evhttp_request_get_connection(exchange.raw());
+        if (liveStreams.open(exchange, *uid, path[1] + '/' + path[2]))
             admission->keepOpen(connection);
     } else
         exchange.fail(status::kUnauthorized);

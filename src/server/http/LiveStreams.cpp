@@ -8,6 +8,7 @@
 #include <event2/bufferevent.h>
 #include <event2/event.h>
 #include <event2/http.h>
+#include <event2/http_struct.h>
 
 #include <algorithm>
 
@@ -15,72 +16,90 @@ namespace spotkick::server {
 namespace {
 
 constexpr int kMaxStreamsOfOneReader = 8;
-/// A reader this far behind is dropped. It loses nothing: a new stream starts with all there is.
-constexpr std::size_t kMaxUnsentBytes = 256 * 1024;
-constexpr timeval kStallTimeout{.tv_sec = 60, .tv_usec = 0};
 
 /// "users/<uid>" of "users/<uid>/gameState"; empty for a document that belongs to no root.
-std::string rootOf(const std::string& path) {
+std::string_view rootOf(std::string_view path) {
     const std::size_t slash = path.find('/', path.find('/') + 1);
-    return path.substr(0, slash == std::string::npos ? 0 : slash);
+    return path.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
 /// The stored texts go out as they are, so a change is neither parsed nor compared here; the client's mirror does that.
-std::string eventOf(std::string_view name, const std::string& root, const std::vector<Document>& documents) {
-    std::string members;
-    for (const auto& [path, text] : documents)
-        if (rootOf(path) == root)
-            members += fmt::format("{}{}:{}", members.empty() ? "" : ",", Json(path.substr(root.size() + 1)).dump(),
-                                   text.value_or("null"));
-    return platform::encodeEvent(name, '{' + members + '}');
+std::string eventOf(std::string_view name, std::string_view root, const std::vector<Document>& documents) {
+    std::string members = "{";
+    for (const auto& [path, text] : documents) {
+        if (rootOf(path) != root)
+            continue;
+        if (members.size() > 1)
+            members += ',';
+        const std::string_view key = std::string_view(path).substr(root.size() + 1);
+        // Paths are made of names and ids, which need no escaping; anything else is escaped as JSON would.
+        if (std::ranges::any_of(key,
+                                [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
+            members += Json(std::string(key)).dump();
+        else
+            members.append(1, '"').append(key).append(1, '"');
+        members.append(1, ':').append(text ? std::string_view(*text) : "null");
+    }
+    members += '}';
+    return platform::encodeEvent(name, members);
 }
 
-void send(evhttp_request* request, std::string_view bytes) {
-    const std::unique_ptr<evbuffer, decltype(&evbuffer_free)> chunk(evbuffer_new(), evbuffer_free);
-    evbuffer_add(chunk.get(), bytes.data(), bytes.size());
-    evhttp_send_reply_chunk(request, chunk.get());
-}
-
-bool hasStalled(evhttp_connection* connection) {
-    return evbuffer_get_length(bufferevent_get_output(evhttp_connection_get_bufferevent(connection))) > kMaxUnsentBytes;
+/// libevent's head of a chunked answer, less the date, which the stream's reader has no use for.
+std::string headOf(bool isChunked) {
+    return fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n{}\r\n",
+                       isChunked ? "Transfer-Encoding: chunked\r\n" : "Connection: close\r\n");
 }
 
 } // namespace
 
-LiveStreams::LiveStreams(Backend& backend) : backend(backend) {
+LiveStreams::LiveStreams(event_base& events, Backend& backend)
+    : backend(backend), writer(std::make_unique<StreamWriter>()), releasedEvent(nullptr, event_free) {
     backend.onCommitted.connect(*this, &LiveStreams::publish);
+    releasedEvent.reset(event_new(
+        &events, writer->releasedSignal(), EV_READ | EV_PERSIST,
+        [](evutil_socket_t, short, void* self) { static_cast<LiveStreams*>(self)->closeReleased(); }, this));
+    event_add(releasedEvent.get(), nullptr);
 }
 
 LiveStreams::~LiveStreams() {
-    while (!rootOfConnection.empty())
-        drop(rootOfConnection.begin()->first);
+    // The writer uses no socket once it has stopped.
+    releasedEvent.reset();
+    writer.reset();
+    readers.clear();
+    dropped.clear();
+    while (!idOfConnection.empty())
+        evhttp_connection_free(idOfConnection.extract(idOfConnection.begin()).key());
 }
 
-void LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std::string& root) {
+bool LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std::string& root) {
     // A snapshot holds only what is on the disk, so that the stream hears the rest of the batch as changes.
     backend.commitBatch();
     Transaction store(backend.store());
-    if (!mayRead(store, uid, root))
-        return exchange.fail(status::kForbidden);
-    const std::string snapshot = eventOf(platform::kSnapshotEvent, root, backend.store().readAll(root + '/'));
-    auto& readers = readersOfRoot[root];
-    if (std::ranges::count(readers, uid, &Reader::uid) >= kMaxStreamsOfOneReader)
-        return exchange.fail(status::kTooManyRequests);
+    if (!mayRead(store, uid, root)) {
+        exchange.fail(status::kForbidden);
+        return false;
+    }
+    std::string snapshot = eventOf(platform::kSnapshotEvent, root, backend.store().readAll(root + '/'));
+    auto& ofRoot = readersOfRoot[root];
+    if (std::ranges::count_if(ofRoot, [&](Id id) { return readers.at(id).uid == uid; }) >= kMaxStreamsOfOneReader) {
+        exchange.fail(status::kTooManyRequests);
+        return false;
+    }
 
     evhttp_request* request = exchange.raw();
     evhttp_connection* connection = evhttp_request_get_connection(request);
-    readers.push_back({uid, request, connection});
-    rootOfConnection[connection] = root;
-
-    // A reader never speaks again: its silence is no fault, and what it might send is not collected.
     bufferevent* socket = evhttp_connection_get_bufferevent(connection);
-    bufferevent_set_timeouts(socket, nullptr, &kStallTimeout);
-    bufferevent_setwatermark(socket, EV_READ, 0, 1);
-
-    evhttp_add_header(evhttp_request_get_output_headers(request), "Content-Type", "text/event-stream");
-    evhttp_add_header(evhttp_request_get_output_headers(request), "Cache-Control", "no-store");
-    evhttp_send_reply_start(request, status::kOk, nullptr);
-    send(request, snapshot);
+    // A reader never speaks again: libevent neither reads nor writes the connection from now on, so that its socket is
+    // the writer's alone until the writer lets go of it. A reader who hangs up is found out by the writer.
+    bufferevent_disable(socket, EV_READ | EV_WRITE);
+    const Id id = ++lastId;
+    readers.emplace(id, Reader{uid, root, connection});
+    ofRoot.push_back(id);
+    idOfConnection.emplace(connection, id);
+    const bool isChunked = request->major > 1 || (request->major == 1 && request->minor >= 1);
+    writer->take(id, bufferevent_getfd(socket), headOf(isChunked), isChunked);
+    writer->send({id}, std::move(snapshot));
+    return true;
 }
 
 void LiveStreams::keepAlive() {
@@ -88,7 +107,7 @@ void LiveStreams::keepAlive() {
     for (auto next = readersOfRoot.begin(); next != readersOfRoot.end();) {
         const std::string root = (next++)->first;
         if (std::hash<std::string>{}(root) % platform::kKeepAliveSeconds == turn)
-            broadcast(root, platform::kKeepAlive);
+            broadcast(root, std::string(platform::kKeepAlive));
     }
 }
 
@@ -103,42 +122,74 @@ bool LiveStreams::mayRead(Transaction& store, const std::string& uid, const std:
 
 void LiveStreams::publish(const std::vector<Document>& changes) {
     // The changes come in the order of their paths, so those of one root are neighbours.
-    std::string root;
+    std::string_view root;
     for (const Document& change : changes) {
         if (rootOf(change.path) == root)
             continue;
         root = rootOf(change.path);
-        if (readersOfRoot.contains(root))
-            broadcast(root, eventOf(platform::kChangeEvent, root, changes));
+        // A copy, since the broadcast may drop every reader of the root.
+        if (const std::string key(root); readersOfRoot.contains(key))
+            broadcast(key, eventOf(platform::kChangeEvent, root, changes));
     }
 }
 
-void LiveStreams::broadcast(const std::string& root, std::string_view event) {
+void LiveStreams::broadcast(const std::string& root, std::string event) {
     Transaction store(backend.store());
-    for (const Reader& reader : std::vector(readersOfRoot.at(root))) {
-        if (mayRead(store, reader.uid, root) && !hasStalled(reader.connection))
-            send(reader.request, event);
+    std::vector<Id> hearers;
+    for (const Id id : std::vector(readersOfRoot.at(root))) {
+        if (mayRead(store, readers.at(id).uid, root))
+            hearers.push_back(id);
         else
-            drop(reader.connection);
+            drop(id);
     }
+    writer->send(std::move(hearers), std::move(event));
 }
 
-void LiveStreams::drop(evhttp_connection* connection) {
-    closed(connection);
-    evhttp_connection_free(connection);
+void LiveStreams::drop(Id id) {
+    dropped.emplace(id, readers.at(id).connection);
+    forget(id);
+    writer->release(id);
+}
+
+void LiveStreams::forget(Id id) {
+    const auto reader = readers.find(id);
+    const auto ofRoot = readersOfRoot.find(reader->second.root);
+    std::erase(ofRoot->second, id);
+    if (ofRoot->second.empty())
+        readersOfRoot.erase(ofRoot);
+    readers.erase(reader);
+}
+
+void LiveStreams::closeReleased() {
+    for (const Id id : writer->released()) {
+        evhttp_connection* connection = nullptr;
+        if (const auto reader = readers.find(id); reader != readers.end()) {
+            connection = reader->second.connection;
+            forget(id);
+        } else if (const auto gone = dropped.find(id); gone != dropped.end()) {
+            connection = gone->second;
+            dropped.erase(gone);
+        } else {
+            // Already closed, by `closed`.
+            continue;
+        }
+        idOfConnection.erase(connection);
+        evhttp_connection_free(connection);
+    }
 }
 
 void LiveStreams::closed(evhttp_connection* connection) {
-    if (!holds(connection))
+    // The connections of streams are closed here alone, once the writer has let go of their sockets; should another
+    // close one, the writer must let go before the descriptor does.
+    const auto found = idOfConnection.find(connection);
+    if (found == idOfConnection.end())
         return;
-    const auto readers = readersOfRoot.find(rootOfConnection.extract(connection).mapped());
-    const auto reader = std::ranges::find(readers->second, connection, &Reader::connection);
-    // When the reader hangs up, libevent parts the unfinished request from its connection and leaves it to us.
-    if (!evhttp_request_get_connection(reader->request))
-        evhttp_request_free(reader->request);
-    readers->second.erase(reader);
-    if (readers->second.empty())
-        readersOfRoot.erase(readers);
+    const Id id = found->second;
+    idOfConnection.erase(found);
+    writer->releaseNow(id);
+    if (readers.contains(id))
+        forget(id);
+    dropped.erase(id);
 }
 
 } // namespace spotkick::server
