@@ -64,6 +64,10 @@ constexpr int kBusyMilliseconds = 200;
 /// The texts of the records kept decoded. What a few thousand players change most often fits.
 constexpr std::size_t kRecordBudgetBytes = 8 << 20;
 
+/// The documents whose rows are known, so that writing one finds its row at once rather than through the index of
+/// paths and then the table. What a few thousand players write fits; past it, the rows are found again as written.
+constexpr std::size_t kRowidsKept = 1 << 15;
+
 /// No byte of UTF-8 sorts after it.
 constexpr char kAfterEveryPath = '\xFF';
 
@@ -109,7 +113,9 @@ Store::Store(const std::string& file) : lock(file), records(kRecordBudgetBytes) 
 
     selectOne = prepare("SELECT path, text FROM documents WHERE path = ?");
     selectRange = prepare("SELECT path, text FROM documents WHERE path >= ? AND path < ? ORDER BY path");
-    upsert = prepare("INSERT INTO documents VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET text = excluded.text");
+    upsert = prepare("INSERT INTO documents VALUES (?, ?) ON CONFLICT (path) DO UPDATE SET text = excluded.text"
+                     " RETURNING rowid");
+    update = prepare("UPDATE documents SET text = ?3 WHERE rowid = ?1 AND path = ?2");
     erase = prepare("DELETE FROM documents WHERE path = ?");
     begin = prepare("BEGIN");
     end = prepare("COMMIT");
@@ -206,9 +212,9 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
             run(isInOwnTransaction ? begin : savepoint);
         for (const auto& [path, text] : changes) {
             if (text)
-                run(upsert, {path, *text});
+                write(path, *text);
             else
-                run(erase, {path});
+                remove(path);
         }
         for (const auto& [path, key, offered] : findings)
             run(upsertFinding, {path, key, offered ? "1" : "0"});
@@ -231,6 +237,39 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
     ++commits;
     for (const Document& change : changes)
         records.forget(change.path);
+}
+
+void Store::write(const std::string& path, const std::string& text) {
+    if (const auto known = rowids.find(path); known != rowids.end()) {
+        sqlite3_stmt* statement = update.get();
+        check(sqlite3_bind_int64(statement, 1, known->second));
+        check(sqlite3_bind_text(statement, 2, path.data(), static_cast<int>(path.size()), SQLITE_STATIC));
+        check(sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+        sqlite3_step(statement);
+        check(sqlite3_reset(statement));
+        // The row checks its path, so a row that a lost batch took back, or that another document has since, is
+        // never written in its place: nothing changes, and the document is written as a new one.
+        if (sqlite3_changes64(database.get()) == 1)
+            return;
+        rowids.erase(known);
+    }
+    sqlite3_stmt* statement = upsert.get();
+    check(sqlite3_bind_text(statement, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC));
+    check(sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    std::optional<std::int64_t> rowid;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        rowid = sqlite3_column_int64(statement, 0);
+    check(sqlite3_reset(statement));
+    if (!rowid)
+        return;
+    if (rowids.size() >= kRowidsKept)
+        rowids.clear();
+    rowids.emplace(path, *rowid);
+}
+
+void Store::remove(const std::string& path) {
+    run(erase, {path});
+    rowids.erase(path);
 }
 
 void Store::loseBatch() {

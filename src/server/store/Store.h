@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -110,6 +111,8 @@ private:
     std::vector<std::string> find(const Statement& statement, const std::string& sought, std::size_t limit,
                                   std::int64_t from, std::int64_t to);
     void check(int result);
+    void write(const std::string& path, const std::string& text);
+    void remove(const std::string& path);
     static int onCommit(void* copier, sqlite3* database, const char* name, int pages);
 
     enum class BatchState { None, Open, Lost };
@@ -123,7 +126,9 @@ private:
     std::uint64_t commits = 0;
     std::unique_ptr<sqlite3, Closer> database;
     std::unique_ptr<LogSyncer> syncer;
-    Statement selectOne, selectRange, upsert, erase, begin, end, savepoint, release;
+    /// The row of each document that this store wrote, as far as it knows.
+    std::unordered_map<std::string, std::int64_t> rowids;
+    Statement selectOne, selectRange, upsert, update, erase, begin, end, savepoint, release;
     Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;
     std::unique_ptr<LogCopier> copier;
 };
