@@ -110,7 +110,9 @@ void Server::run(const std::function<void()>& onReady) {
 void Server::poll() {
     event_base_loop(events.get(), EVLOOP_NONBLOCK);
     tick();
-    // A caller that moves a clock of its own between polls hears each change by the end of the poll after it.
+    // A caller that moves a clock of its own between polls has each call answered, and hears each change, by the end
+    // of the poll after it, however long the disk and the writer take in real time.
+    state.commitBatch();
     http->streams().awaitWritten();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/links/ExternalLinks.h"
 #include "tests/support/Scenario.h"
 
+#include <thread>
+
 namespace spotkick::test {
 namespace {
 
@@ -70,6 +72,19 @@ TEST_F(StartupScenario, TryAgainGetsInOnceTheServerIsUp) {
     server.start();
     tap("okBtn");
     waitFor(ScreenType::Main);
+    EXPECT_EQ(BasePopup::getPopupByType(PopupType::Alert), nullptr);
+}
+
+TEST_F(StartupScenario, AGameOnAClockOfItsOwnGetsInWhileTheServersDiskIsSlow) {
+    // The steps of a test's clock take no real time, so the server must answer by the step after a call however long
+    // its disk takes: otherwise the game would give the call up.
+    server::Store& store = server.server().backend().store();
+    store.holdFlushes(true);
+    const std::jthread disk([&store] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        store.holdFlushes(false);
+    });
+    startGame();
     EXPECT_EQ(BasePopup::getPopupByType(PopupType::Alert), nullptr);
 }
 
