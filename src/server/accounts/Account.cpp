@@ -21,14 +21,19 @@ const Catalogue& Account::catalogue() const {
     return running->catalogue();
 }
 
+std::string_view Account::pathOf(std::string_view folder, std::string_view name) {
+    path.assign(folder).append(id).append("/").append(name);
+    return path;
+}
+
 template <class Part>
 Part& Account::part(const char* name) {
-    return running->store().edit<Part>("users/" + id + "/" + name);
+    return running->store().edit<Part>(pathOf("users/", name));
 }
 
 template <class Part>
 const Part* Account::peekPart(const char* name) {
-    return running->store().peek<Part>("users/" + id + "/" + name);
+    return running->store().peek<Part>(pathOf("users/", name));
 }
 
 UserGameState& Account::game() {
@@ -64,11 +69,11 @@ Inventory& Account::inventory() {
 }
 
 Ledger& Account::ledger() {
-    return running->store().edit<Ledger>("private/" + id + "/ledger");
+    return running->store().edit<Ledger>(pathOf("private/", "ledger"));
 }
 
 const Ledger* Account::peekLedger() {
-    return running->store().peek<Ledger>("private/" + id + "/ledger");
+    return running->store().peek<Ledger>(pathOf("private/", "ledger"));
 }
 
 int Account::energy() {

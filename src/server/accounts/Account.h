@@ -61,6 +61,8 @@ private:
     struct Unchecked {};
     Account(Call& call, std::string uid, Unchecked);
 
+    /// The path of one of the player's documents, in a buffer that the next path overwrites.
+    std::string_view pathOf(std::string_view folder, std::string_view name);
     template <class Part>
     Part& part(const char* name);
     /// Reading a part does not make it one to write back at the commit.
@@ -69,6 +71,8 @@ private:
 
     Call* running;
     std::string id;
+    /// A call asks for the same few paths many times, and the store copies one only when it first meets it.
+    std::string path;
 };
 
 } // namespace spotkick::server

@@ -47,16 +47,18 @@ std::vector<Document> Transaction::commit() {
     return changes;
 }
 
-Transaction::Entry& Transaction::load(const std::string& path) {
-    const auto known = entries.find(path);
-    if (known != entries.end())
+Transaction::Entry& Transaction::load(std::string_view path) {
+    const auto known = entries.lower_bound(path);
+    if (known != entries.end() && known->first == path)
         return known->second;
+    std::string owned(path);
     const std::uint64_t version = store.version();
-    Store::Loaded loaded = store.take(path);
+    Store::Loaded loaded = store.take(owned);
     return entries
-        .emplace(path,
-                 Entry{.storedText = std::move(loaded.text), .record = std::move(loaded.record), .version = version})
-        .first->second;
+        .emplace_hint(
+            known, std::move(owned),
+            Entry{.storedText = std::move(loaded.text), .record = std::move(loaded.record), .version = version})
+        ->second;
 }
 
 void Transaction::giveBack(const std::string& path, Entry& entry) {
