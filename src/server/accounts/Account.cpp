@@ -8,7 +8,7 @@ namespace spotkick::server {
 using namespace model;
 
 Account::Account(Call& call, std::string uid) : Account(call, std::move(uid), Unchecked{}) {
-    require(exists(call, id), "no such player");
+    require(isId(id) && call.store().exists(pathOf("users/", "gameState")), "no such player");
 }
 
 Account::Account(Call& call, std::string uid, Unchecked) : running(&call), id(std::move(uid)) {}
@@ -22,6 +22,9 @@ const Catalogue& Account::catalogue() const {
 }
 
 std::string_view Account::pathOf(std::string_view folder, std::string_view name) {
+    // Room for the longest of them, so that the buffer is made once.
+    constexpr std::size_t kLongestRest = 32;
+    path.reserve(id.size() + kLongestRest);
     path.assign(folder).append(id).append("/").append(name);
     return path;
 }
