@@ -102,8 +102,15 @@ private:
         return std::any_cast<T&>(entry.record);
     }
 
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    /// This thread's emptied nodes, with their paths' room: each call loads a few documents, and each would
+    /// otherwise cost the allocator a node and a path.
+    static std::vector<Entries::node_type>& spareNodes();
+    /// Empties `entries`, keeping their nodes for the next transaction.
+    void recycle();
+
     Store& store;
-    std::map<std::string, Entry, std::less<>> entries;
+    Entries entries;
 };
 
 } // namespace spotkick::server
