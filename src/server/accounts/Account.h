@@ -16,6 +16,15 @@ public:
     /// Refuses the call when there is no such player.
     Account(Call& call, std::string uid);
     static bool exists(Call& call, const std::string& uid);
+    /// A copy makes its own paths.
+    Account(const Account& other) : running(other.running), id(other.id) {}
+    Account(Account&&) noexcept = default;
+    Account& operator=(const Account& other) {
+        running = other.running;
+        id = other.id;
+        return *this;
+    }
+    Account& operator=(Account&&) noexcept = default;
 
     const std::string& uid() const { return id; }
     Call& call() const { return *running; }
