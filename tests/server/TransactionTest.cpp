@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <random>
+
 namespace spotkick::server {
 namespace {
 
@@ -103,6 +106,58 @@ TEST(RecordCache, ADocumentTakenIsGoneAndItsRoomGoesToTheNext) {
     EXPECT_FALSE(cache.take("path1"));
     EXPECT_EQ(cache.take("path0")->text, std::string(60, 'x'));
     EXPECT_EQ(cache.take("other")->text, std::string(40, 'y'));
+}
+
+// Thousands of paths come and go as in a busy hour: each one kept is found with its own text until it is taken,
+// forgotten or pushed out as the least recent, and one that has gone is found no more.
+TEST(RecordCache, FindsEveryPathKeptAmongManyThatComeAndGo) {
+    constexpr std::size_t kBudget = 20'000;
+    RecordCache cache(kBudget);
+    std::map<std::string, std::string> expected;
+    std::vector<std::string> order; // the least recently kept first
+    std::mt19937 random(7);
+    const auto drop = [&](const std::string& path) {
+        expected.erase(path);
+        std::erase(order, path);
+    };
+    for (int step = 0; step < 20'000; ++step) {
+        const std::string path = "users/" + std::to_string(random() % 3'000) + "/gameState";
+        const std::string text(1 + random() % 40, static_cast<char>('a' + step % 26));
+        switch (random() % 4) {
+        case 0:
+        case 1: {
+            cache.keep(path, {text, step});
+            drop(path);
+            expected[path] = text;
+            order.push_back(path);
+            std::size_t bytes = 0;
+            for (const auto& [kept, keptText] : expected)
+                bytes += keptText.size();
+            for (; bytes > kBudget; order.erase(order.begin())) {
+                bytes -= expected[order.front()].size();
+                expected.erase(order.front());
+            }
+            break;
+        }
+        case 2: {
+            const auto kept = cache.take(path);
+            ASSERT_EQ(kept.has_value(), expected.contains(path)) << path << " at " << step;
+            if (kept) {
+                EXPECT_EQ(kept->text, expected[path]);
+            }
+            drop(path);
+            break;
+        }
+        default: cache.forget(path); drop(path);
+        }
+        ASSERT_EQ(cache.size(), expected.size()) << "at " << step;
+    }
+    for (const auto& [path, text] : std::map(expected)) {
+        const auto kept = cache.take(path);
+        ASSERT_TRUE(kept) << path;
+        EXPECT_EQ(kept->text, text);
+    }
+    EXPECT_EQ(cache.size(), 0);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ struct Reply {
 
     /// The whole object as JSON text.
     std::string text() const {
+        // Most replies have no members of their own, and need no writer.
+        if (body.is_object() && body.empty())
+            return '{' + members + '}';
         std::string text = body.dump();
         if (!members.empty())
             text.insert(1, body.empty() ? members : members + ',');

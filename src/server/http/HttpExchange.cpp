@@ -2,6 +2,8 @@
 
 #include "platform/wire/Form.h"
 
+#include <algorithm>
+
 #include <event2/buffer.h>
 #include <event2/http.h>
 
@@ -13,8 +15,10 @@ bool HttpExchange::isPost() const {
 
 std::vector<std::string> HttpExchange::path() const {
     const char* whole = evhttp_uri_get_path(evhttp_request_get_evhttp_uri(request));
+    const std::string_view all = whole ? whole : "";
     std::vector<std::string> pieces;
-    for (std::string_view rest = whole ? whole : ""; rest.starts_with('/');) {
+    pieces.reserve(std::ranges::count(all, '/'));
+    for (std::string_view rest = all; rest.starts_with('/');) {
         const std::string_view piece = rest.substr(1, rest.find('/', 1) - 1);
         rest.remove_prefix(1 + piece.size());
         auto decoded = platform::urlDecode(piece);

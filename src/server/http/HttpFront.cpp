@@ -177,9 +177,15 @@ void HttpFront::run(HttpExchange& exchange, const Function& function, int status
     auto form = platform::decodeForm(exchange.body());
     if (!form)
         return exchange.answer(statusOfRefusal, refuse("malformed form").body.dump());
-    const auto work = [this, &function, &uid](Call& call) {
-        const WorkCharge charge(pace, uid);
-        return invoke(function, call);
+    // One pointer, which the function holds without allocating.
+    const struct {
+        CallPace& pace;
+        const Function& function;
+        const std::string& uid;
+    } calling{pace, function, uid};
+    const auto work = [&calling](Call& call) {
+        const WorkCharge charge(calling.pace, calling.uid);
+        return invoke(calling.function, call);
     };
     // A sign-in's refusal is 401, which would tell the game that its token is bad.
     const int storeFailedStatus = statusOfRefusal == status::kOk ? status::kOk : status::kServiceUnavailable;

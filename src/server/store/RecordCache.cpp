@@ -1,66 +1,134 @@
 #include "server/store/RecordCache.h"
 
+#include <functional>
+
 namespace spotkick::server {
 
+constexpr std::size_t kFirstSlots = 64;
+
+RecordCache::RecordCache(std::size_t budgetBytes) : budget(budgetBytes), slots(kFirstSlots) {}
+
 std::optional<RecordCache::Kept> RecordCache::take(const std::string& path) {
-    const auto found = byPath.find(path);
-    if (found == byPath.end())
+    const std::size_t slot = slotOf(path, hashOf(path));
+    if (slots[slot].entry == kNone)
         return std::nullopt;
-    return remove(found);
+    return remove(slot);
 }
 
 void RecordCache::keep(const std::string& path, Kept kept) {
-    forget(path);
+    const std::uint32_t hash = hashOf(path);
+    std::size_t slot = slotOf(path, hash);
+    if (slots[slot].entry != kNone) {
+        remove(slot);
+        // The slot is open now, but one that was after it may have moved into it.
+        slot = slotOf(path, hash);
+    }
     if (kept.text.size() > budget)
         return;
-    if (spareEntries.empty())
-        entries.emplace_front();
-    else
-        entries.splice(entries.begin(), spareEntries, spareEntries.begin());
-    Entry& entry = entries.front();
+    if ((count + 1) * 2 > slots.size()) {
+        grow();
+        slot = slotOf(path, hash);
+    }
+
+    Index index = 0;
+    if (spareEntries.empty()) {
+        index = static_cast<Index>(entries.size());
+        entries.emplace_back();
+    } else {
+        index = spareEntries.back();
+        spareEntries.pop_back();
+    }
+    Entry& entry = entries[index];
     entry.path = path;
     entry.kept = std::move(kept);
+    entry.hash = hash;
+    slots[slot] = {index, hash};
+    ++count;
     bytes += entry.kept.text.size();
-    if (spareKeys.empty())
-        byPath.emplace(path, entries.begin());
-    else {
-        ByPath::node_type node = std::move(spareKeys.back());
-        spareKeys.pop_back();
-        node.key() = path;
-        node.mapped() = entries.begin();
-        byPath.insert(std::move(node));
-    }
+    link(index);
     while (bytes > budget)
-        remove(byPath.find(entries.back().path));
+        remove(slotOf(oldest));
 }
 
 void RecordCache::forget(const std::string& path) {
-    if (const auto found = byPath.find(path); found != byPath.end())
-        remove(found);
+    if (const std::size_t slot = slotOf(path, hashOf(path)); slots[slot].entry != kNone)
+        remove(slot);
 }
 
 void RecordCache::clear() {
     entries.clear();
-    byPath.clear();
     spareEntries.clear();
-    spareKeys.clear();
+    slots.assign(kFirstSlots, {});
     bytes = 0;
+    count = 0;
+    newest = oldest = kNone;
 }
 
-RecordCache::Kept RecordCache::remove(ByPath::iterator found) {
-    const Entries::iterator entry = found->second;
-    bytes -= entry->kept.text.size();
-    Kept kept = std::move(entry->kept);
-    entry->kept = {};
-    if (spareKeys.size() < kMostSpare)
-        spareKeys.push_back(byPath.extract(found));
-    else
-        byPath.erase(found);
-    if (spareEntries.size() < kMostSpare)
-        spareEntries.splice(spareEntries.begin(), entries, entry);
-    else
-        entries.erase(entry);
+std::uint32_t RecordCache::hashOf(std::string_view path) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(path));
+}
+
+std::size_t RecordCache::slotOf(std::string_view path, std::uint32_t hash) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask)
+        if (const Slot& at = slots[slot]; at.entry == kNone || (at.hash == hash && entries[at.entry].path == path))
+            return slot;
+}
+
+std::size_t RecordCache::slotOf(Index entry) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = entries[entry].hash & mask;; slot = (slot + 1) & mask)
+        if (slots[slot].entry == entry)
+            return slot;
+}
+
+RecordCache::Kept RecordCache::remove(std::size_t slot) {
+    const Index index = slots[slot].entry;
+    Entry& entry = entries[index];
+    unlink(index);
+    bytes -= entry.kept.text.size();
+    --count;
+    Kept kept = std::move(entry.kept);
+    entry.kept = {};
+    spareEntries.push_back(index);
+
+    // Each path that follows in the same run moves up into the open slot unless that would put it before the slot
+    // where its lookup starts, so that no lookup meets an open slot before the path it seeks.
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t next = (slot + 1) & mask; slots[next].entry != kNone; next = (next + 1) & mask)
+        if (((next - slots[next].hash) & mask) >= ((next - slot) & mask)) {
+            slots[slot] = slots[next];
+            slot = next;
+        }
+    slots[slot] = {};
     return kept;
+}
+
+void RecordCache::link(Index index) {
+    Entry& entry = entries[index];
+    entry.newer = kNone;
+    entry.older = newest;
+    (newest == kNone ? oldest : entries[newest].newer) = index;
+    newest = index;
+}
+
+void RecordCache::unlink(Index index) {
+    const Entry& entry = entries[index];
+    (entry.newer == kNone ? newest : entries[entry.newer].older) = entry.older;
+    (entry.older == kNone ? oldest : entries[entry.older].newer) = entry.newer;
+}
+
+void RecordCache::grow() {
+    std::vector<Slot> old(slots.size() * 2);
+    old.swap(slots);
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& moved : old)
+        if (moved.entry != kNone) {
+            std::size_t slot = moved.hash & mask;
+            while (slots[slot].entry != kNone)
+                slot = (slot + 1) & mask;
+            slots[slot] = moved;
+        }
 }
 
 } // namespace spotkick::server

@@ -2,10 +2,10 @@
 
 #include <any>
 #include <cstddef>
-#include <list>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace spotkick::server {
@@ -14,7 +14,7 @@ namespace spotkick::server {
 /// decode again what the call before it wrote. The least recently kept go first once their texts fill the budget.
 class RecordCache {
 public:
-    explicit RecordCache(std::size_t budgetBytes) : budget(budgetBytes) {}
+    explicit RecordCache(std::size_t budgetBytes);
 
     struct Kept {
         std::string text;
@@ -27,31 +27,48 @@ public:
     void forget(const std::string& path);
     void clear();
 
-    std::size_t size() const { return byPath.size(); }
+    std::size_t size() const { return count; }
 
 private:
+    using Index = std::uint32_t;
+    static constexpr Index kNone = UINT32_MAX;
+
+    /// Entries stay where they are while others come and go, and the emptied ones are used again, their paths'
+    /// room with them: a call takes and keeps a few documents, and the allocator is spared two strings for each.
     struct Entry {
         std::string path;
         Kept kept;
+        std::uint32_t hash = 0;
+        /// The next kept more recently and the next kept less recently, or `kNone`.
+        Index newer = kNone;
+        Index older = kNone;
     };
-    using Entries = std::list<Entry>;
-    using ByPath = std::unordered_map<std::string, Entries::iterator>;
+    /// A place in the table of paths, open to the next one when `entry` is `kNone`. The hash is kept beside the
+    /// entry's number so that a lookup reads one entry only, the one that it finds.
+    struct Slot {
+        Index entry = kNone;
+        std::uint32_t hash = 0;
+    };
 
-    /// Takes the entry out of both, keeping their nodes for the next `keep`.
-    Kept remove(ByPath::iterator found);
-
-    /// As many nodes as a batch of calls takes out and gives back: each call takes and keeps a few documents, and
-    /// reusing their nodes spares the allocator two strings and two nodes for each.
-    static constexpr std::size_t kMostSpare = 256;
+    static std::uint32_t hashOf(std::string_view path);
+    /// The slot that holds the path, or the open slot where it would go.
+    std::size_t slotOf(std::string_view path, std::uint32_t hash) const;
+    std::size_t slotOf(Index entry) const;
+    /// Takes the entry out of the table and of the order, and gives its room to the next. Returns what it kept.
+    Kept remove(std::size_t slot);
+    void link(Index entry);
+    void unlink(Index entry);
+    void grow();
 
     std::size_t budget;
     std::size_t bytes = 0;
-    /// The most recently kept first.
-    Entries entries;
-    ByPath byPath;
-    /// Emptied nodes of both.
-    Entries spareEntries;
-    std::vector<ByPath::node_type> spareKeys;
+    std::size_t count = 0;
+    std::vector<Entry> entries;
+    std::vector<Index> spareEntries;
+    /// Never more than half full, so that a lookup seldom looks past the slot where it starts.
+    std::vector<Slot> slots;
+    Index newest = kNone;
+    Index oldest = kNone;
 };
 
 } // namespace spotkick::server

@@ -2,10 +2,14 @@
 
 namespace spotkick::server {
 
+/// As many as the calls of a batch load at once, more or less.
+constexpr std::size_t kMostSpareNodes = 64;
+
 Transaction::~Transaction() {
     for (auto& [path, entry] : entries)
         if (!entry.toText && entry.version == store.version())
             giveBack(path, entry);
+    recycle();
 }
 
 std::vector<std::string> Transaction::list(const std::string& prefix) {
@@ -43,25 +47,56 @@ std::vector<Document> Transaction::commit() {
     for (auto& [path, entry] : entries)
         if (entry.version == before)
             giveBack(path, entry);
-    entries.clear();
+    recycle();
     return changes;
 }
 
-Transaction::Entry& Transaction::load(const std::string& path) {
-    const auto known = entries.find(path);
-    if (known != entries.end())
+Transaction::Entry& Transaction::load(std::string_view path) {
+    const auto known = entries.lower_bound(path);
+    if (known != entries.end() && known->first == path)
         return known->second;
     const std::uint64_t version = store.version();
-    Store::Loaded loaded = store.take(path);
-    return entries
-        .emplace(path,
-                 Entry{.storedText = std::move(loaded.text), .record = std::move(loaded.record), .version = version})
-        .first->second;
+    std::vector<Entries::node_type>& spare = spareNodes();
+    if (spare.empty()) {
+        std::string owned(path);
+        Store::Loaded loaded = store.take(owned);
+        return entries
+            .emplace_hint(
+                known, std::move(owned),
+                Entry{.storedText = std::move(loaded.text), .record = std::move(loaded.record), .version = version})
+            ->second;
+    }
+    Entries::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key().assign(path);
+    Store::Loaded loaded = store.take(node.key());
+    node.mapped() = {.storedText = std::move(loaded.text), .record = std::move(loaded.record), .version = version};
+    return entries.insert(known, std::move(node))->second;
 }
 
 void Transaction::giveBack(const std::string& path, Entry& entry) {
     if (entry.exists && entry.storedText && entry.record.has_value())
         store.keep(path, std::move(*entry.storedText), std::move(entry.record));
+}
+
+std::vector<Transaction::Entries::node_type>& Transaction::spareNodes() {
+    thread_local std::vector<Entries::node_type> spare = [] {
+        std::vector<Entries::node_type> nodes;
+        // Reserved, so that giving a node back cannot fail.
+        nodes.reserve(kMostSpareNodes);
+        return nodes;
+    }();
+    return spare;
+}
+
+void Transaction::recycle() {
+    std::vector<Entries::node_type>& spare = spareNodes();
+    while (!entries.empty() && spare.size() < kMostSpareNodes) {
+        Entries::node_type node = entries.extract(entries.begin());
+        node.mapped() = {};
+        spare.push_back(std::move(node));
+    }
+    entries.clear();
 }
 
 } // namespace spotkick::server

@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace spotkick::server {
 
@@ -22,7 +23,7 @@ public:
 
     /// The record at `path`, new if there is none. It is written back at the commit if it has changed.
     template <class T>
-    T& edit(const std::string& path) {
+    T& edit(std::string_view path) {
         Entry& entry = load(path);
         T& record = recordOf<T>(entry);
         if (!entry.exists)
@@ -34,13 +35,13 @@ public:
 
     /// The record at `path` for reading, or null. Cheaper than `edit`, whose changes it sees.
     template <class T>
-    const T* peek(const std::string& path) {
+    const T* peek(std::string_view path) {
         Entry& entry = load(path);
         return entry.exists ? &recordOf<T>(entry) : nullptr;
     }
 
-    bool exists(const std::string& path) { return load(path).exists; }
-    void remove(const std::string& path) { load(path).exists = false; }
+    bool exists(std::string_view path) { return load(path).exists; }
+    void remove(std::string_view path) { load(path).exists = false; }
 
     /// The paths that start with `prefix`, in order.
     std::vector<std::string> list(const std::string& prefix);
@@ -83,7 +84,8 @@ private:
         bool isFound = true;
     };
 
-    Entry& load(const std::string& path);
+    /// Reads the store only the first time that a path is asked for.
+    Entry& load(std::string_view path);
     /// Hands a record that is as stored back to the store.
     void giveBack(const std::string& path, Entry& entry);
 
@@ -100,8 +102,15 @@ private:
         return std::any_cast<T&>(entry.record);
     }
 
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    /// This thread's emptied nodes, with their paths' room: each call loads a few documents, and each would
+    /// otherwise cost the allocator a node and a path.
+    static std::vector<Entries::node_type>& spareNodes();
+    /// Empties `entries`, keeping their nodes for the next transaction.
+    void recycle();
+
     Store& store;
-    std::map<std::string, Entry> entries;
+    Entries entries;
 };
 
 } // namespace spotkick::server

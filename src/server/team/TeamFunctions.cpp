@@ -15,12 +15,18 @@ namespace {
 constexpr int kUserLogoCount = 10;
 constexpr std::size_t kLongestPushToken = 512;
 
+struct UnlockedItem {
+    int id = 0;
+    int level = 0;
+};
+
 /// The id in the field, which must name an item of that kind that the player has unlocked.
 template <class Kind>
-int unlockedItemIn(Account& account, std::string_view field) {
+UnlockedItem unlockedItemIn(Account& account, std::string_view field) {
     const int id = account.call().integer(field, 0, INT_MAX);
-    require(account.catalogue().item<Kind>(id) && account.hasUnlocked(id), "item not owned");
-    return id;
+    const int level = account.catalogue().item<Kind>(id) ? account.levelOf(id) : 0;
+    require(level > 0, "item not owned");
+    return {id, level};
 }
 
 } // namespace
@@ -28,9 +34,10 @@ int unlockedItemIn(Account& account, std::string_view field) {
 Reply updateTeamInfo(Call& call) {
     Account account = call.account();
     TeamInfoData& team = account.team();
-    team.avatarId = unlockedItemIn<AvatarItemData>(account, "avatarId");
-    team.avatarLevel = account.levelOf(team.avatarId);
-    team.stadId = unlockedItemIn<StadItemData>(account, "stadId");
+    const UnlockedItem avatar = unlockedItemIn<AvatarItemData>(account, "avatarId");
+    team.avatarId = avatar.id;
+    team.avatarLevel = avatar.level;
+    team.stadId = unlockedItemIn<StadItemData>(account, "stadId").id;
     team.userLogo = call.integer("userLogo", 0, kUserLogoCount - 1);
     // New players are given such a name, and so are bots: another may keep one but not take one.
     const std::string name = call.name("name", kTeamNameRule);
