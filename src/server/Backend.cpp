@@ -96,17 +96,18 @@ void Backend::runInBatch(const std::string& uid, const std::function<Reply(Call&
     }
     const auto isLate = [&] { return deadline && now() > *deadline; };
     try {
-        Reply reply = refuseWith(ServerResponseCodes::DeadlinePassed);
-        std::vector<Document> changes;
-        if (!isLate()) {
+        if (isLate()) {
+            batch.push_back({refuseWith(ServerResponseCodes::DeadlinePassed), {}, std::move(answer)});
+        } else {
             Call call(*this, uid, std::move(form));
-            reply = work(call);
+            Reply reply = work(call);
             if (!reply.isRefusal() && isLate())
                 reply = refuseWith(ServerResponseCodes::DeadlinePassed);
+            std::vector<Document> changes;
             if (!reply.isRefusal())
                 changes = call.store().commit();
+            batch.push_back({std::move(reply), std::move(changes), std::move(answer)});
         }
-        batch.push_back({std::move(reply), std::move(changes), std::move(answer)});
     } catch (const Refusal& refusal) {
         batch.push_back({refusal.reply, {}, std::move(answer)});
     }
