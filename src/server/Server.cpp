@@ -113,7 +113,7 @@ void Server::poll() {
     // A caller that moves a clock of its own between polls has each call answered, and hears each change, by the end
     // of the poll after it, however long the disk and the writer take in real time.
     state.commitBatch();
-    http->streams().awaitWritten();
+    http->awaitWritten();
 }
 
 void Server::tick() {
@@ -124,7 +124,6 @@ void Server::tick() {
         if (std::exchange(lastTickSecond, second) != second) {
             state.reloadSettings();
             http->streams().keepAlive();
-            http->sweep();
             matches->refundUnsettled();
         }
     } catch (const std::exception& fault) {

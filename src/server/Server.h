@@ -24,7 +24,8 @@ struct ServerOptions {
     HttpLimits httpLimits{};
 };
 
-/// The whole server on one thread: the back end, with HTTP and the relay in front of it.
+/// The whole server: the back end, run on the thread that calls `run` or `poll`, with HTTP (read and written on a
+/// thread of its own) and the relay in front of it.
 class Server {
 public:
     /// Listens once it returns. Throws `std::runtime_error`, with a line for the user, when it cannot.

@@ -96,5 +96,43 @@ TEST_F(HttpLimitsTest, LiveStreamsCountAgainstTheirAddressUntilTheyClose) {
     EXPECT_EQ(openCount(more), 1);
 }
 
+TEST_F(HttpLimitsTest, AStreamThatIsRefusedLeavesItsConnectionToTheNextRequest) {
+    const TestPlayer other(server);
+    const RawSocket socket(RawSocket::Kind::Tcp, server.port(), "127.0.0.3");
+    const auto answerTo = [&](const std::string& request) {
+        socket.send(request);
+        std::string answer;
+        server.waitUntil([&] { return (answer += socket.receive()).find("\r\n\r\n") != std::string::npos; });
+        return answer;
+    };
+    const std::string token = player.idToken();
+    EXPECT_THAT(answerTo("GET /db/users/" + other.uid() + " HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n"),
+                testing::StartsWith("HTTP/1.1 403"));
+    EXPECT_THAT(answerTo("POST /functions/game_api_v1/inboxcheck HTTP/1.1\r\nAuthorization: Bearer " + token +
+                         "\r\nContent-Length: 0\r\n\r\n"),
+                testing::StartsWith("HTTP/1.1 200"));
+
+    // And to the time that a request has to arrive.
+    socket.send(kTrickle);
+    trickle({}, 2500ms);
+    EXPECT_TRUE(socket.isClosed());
+}
+
+TEST_F(HttpLimitsTest, CallersWhoHangUpBeforeTheirAnswersCostNothingMore) {
+    const std::string call = "POST /functions/game_api_v1/inboxcheck HTTP/1.1\r\nAuthorization: Bearer " +
+                             player.idToken() + "\r\nContent-Length: 0\r\n\r\n";
+    for (int round = 0; round < 3 * kLimits.connectionsPerAddress; ++round) {
+        {
+            const RawSocket gone(RawSocket::Kind::Tcp, server.port(), "127.0.0.2");
+            gone.send(call);
+        }
+        // The call is read, and its caller has gone, before it is run and answered.
+        std::this_thread::sleep_for(5ms);
+        server.poll();
+    }
+    trickle({}, 100ms);
+    EXPECT_EQ(player.errorOf("inboxcheck"), "");
+}
+
 } // namespace
 } // namespace spotkick::test

@@ -5,7 +5,7 @@
 
 namespace spotkick::test {
 
-/// The server inside the test's process. It works only while it is polled, and its clock moves only when told to.
+/// The server inside the test's process. It runs calls only while it is polled, and its clock moves only when told to.
 class TestServer : public ServerUnderTest {
 public:
     /// Monday 6 January 2025, 09:00 UTC.

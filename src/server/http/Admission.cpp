@@ -112,6 +112,12 @@ void Admission::keepOpen(evhttp_connection* connection) {
         found->second.isOpenForEver = true;
 }
 
+void Admission::letClose(evhttp_connection* connection) {
+    const auto found = connections.find(connection);
+    if (found != connections.end())
+        found->second.isOpenForEver = false;
+}
+
 void Admission::sweep() {
     const Time now = steady_clock::now();
     std::vector<evhttp_connection*> overdue;

@@ -41,8 +41,9 @@ public:
 
     /// The request has arrived whole, so its deadline is met.
     void received(evhttp_request* request);
-    /// The connection answers without end and reads nothing more.
+    /// The connection is kept open whatever happens, as is a live stream's, until `letClose`.
     void keepOpen(evhttp_connection* connection);
+    void letClose(evhttp_connection* connection);
     /// Closes the connections whose request is overdue. Call it each second.
     void sweep();
 

@@ -7,23 +7,15 @@
 #include "server/http/HostedFiles.h"
 
 #include <event2/event.h>
-#include <event2/http.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 
 #include <charconv>
-#include <cstring>
 
 namespace spotkick::server {
 namespace {
 
-constexpr int kMaxHeaderBytes = 8 * 1024;
-constexpr int kMaxBodyBytes = 64 * 1024;
-constexpr int kIdleSeconds = 120;
-
 /// None when the header is missing or is no number.
 std::optional<int> deadlineOf(const HttpExchange& exchange) {
-    const std::string_view text = exchange.header(platform::kDeadlineHeader.data());
+    const std::string_view text = exchange.deadline();
     int deadline = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), deadline);
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(deadline)
@@ -37,53 +29,38 @@ constexpr Function kSignIns[] = {
     {"relay", issueRelayToken},
 };
 
-/// Sends small writes at once, on every connection that the socket accepts. Returns its port.
-int tuneListener(evutil_socket_t socket) {
-    const int on = 1;
-    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ::listen(socket, SOMAXCONN);
-
-    sockaddr_in6 address{};
-    socklen_t size = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.sin6_port);
-}
-
 } // namespace
 
 HttpFront::HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits)
     : loop(events),
       backend(backend),
-      http(evhttp_new(&events), evhttp_free),
-      liveStreams(events, backend),
+      transport(std::make_unique<HttpTransport>(address, port, limits)),
+      liveStreams(events, backend, *transport),
+      requestsRead(event_new(
+                       &events, transport->requestsSignal(), EV_READ | EV_PERSIST,
+                       [](evutil_socket_t, short, void* self) { static_cast<HttpFront*>(self)->takeRequests(); }, this),
+                   event_free),
       batchEnd(event_new(&events, -1, 0, &HttpFront::endBatch, this), event_free),
       batchDurable(
           event_new(&events, backend.durableDescriptor(), EV_READ | EV_PERSIST, &HttpFront::answerDurable, this),
           event_free) {
     // The batch is committed once the requests that came in while the last one was being written have all run.
     backend.onBatchOpened.connect(liveStreams, [this] { event_active(batchEnd.get(), 0, 0); });
+    event_add(requestsRead.get(), nullptr);
     event_add(batchDurable.get(), nullptr);
-    evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
-    evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
-    evhttp_set_max_body_size(http.get(), kMaxBodyBytes);
-    evhttp_set_timeout(http.get(), kIdleSeconds);
-    evhttp_set_gencb(
-        http.get(),
-        [](evhttp_request* request, void* self) { static_cast<HttpFront*>(self)->handle(HttpExchange(request)); },
-        this);
+}
 
-    errno = EADDRNOTAVAIL;
-    auto* listener = evhttp_bind_socket_with_handle(http.get(), address.c_str(), static_cast<ev_uint16_t>(port));
-    if (!listener)
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, std::strerror(errno)));
-    boundPort = tuneListener(evhttp_bound_socket_get_fd(listener));
-    admission = std::make_unique<Admission>(events, *http, *listener, limits);
-    admission->onClosed.connect(liveStreams, &LiveStreams::closed);
-    admission->onClosed.connect(liveStreams, [this](evhttp_connection* closed) { openConnections.erase(closed); });
+void HttpFront::awaitWritten() {
+    transport->awaitDone();
+    liveStreams.awaitWritten();
+}
+
+void HttpFront::takeRequests() {
+    for (HttpExchange::Request& request : transport->takeRequests())
+        handle(HttpExchange(*transport, std::move(request)));
 }
 
 void HttpFront::handle(HttpExchange exchange) {
-    admission->received(exchange.raw());
     try {
         if (exchange.isPost())
             post(exchange, exchange.path());
@@ -116,11 +93,9 @@ void HttpFront::get(HttpExchange& exchange, const std::vector<std::string>& path
     if (path[0] != "db" || (path[1] != "users" && path[1] != "clubs") || !isId(path[2]))
         return exchange.fail(status::kNotFound);
 
-    if (const auto uid = callerOf(exchange)) {
-        evhttp_connection* connection = evhttp_request_get_connection(exchange.raw());
-        if (liveStreams.open(exchange, *uid, path[1] + '/' + path[2]))
-            admission->keepOpen(connection);
-    } else
+    if (const auto uid = callerOf(exchange))
+        liveStreams.open(exchange, *uid, path[1] + '/' + path[2]);
+    else
         exchange.fail(status::kUnauthorized);
 }
 
@@ -131,7 +106,6 @@ struct HttpFront::PacedCall {
     const Function* function;
     int statusOfRefusal;
     std::string uid;
-    std::weak_ptr<const bool> isOpen;
 };
 
 void HttpFront::call(HttpExchange& exchange, const Function& function, int statusOfRefusal) {
@@ -154,7 +128,7 @@ void HttpFront::call(HttpExchange& exchange, const Function& function, int statu
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(*wait).count();
     const timeval delay{.tv_sec = micros / 1'000'000, .tv_usec = micros % 1'000'000};
     event_base_once(&loop, -1, EV_TIMEOUT, &HttpFront::takeTurn,
-                    new PacedCall{this, exchange, &function, statusOfRefusal, *uid, watch(exchange)}, &delay);
+                    new PacedCall{this, std::move(exchange), &function, statusOfRefusal, *uid}, &delay);
 }
 
 void HttpFront::takeTurn(evutil_socket_t /*unused*/, short /*unused*/, void* waiting) {
@@ -163,7 +137,7 @@ void HttpFront::takeTurn(evutil_socket_t /*unused*/, short /*unused*/, void* wai
     if (const auto left = front.callsWaiting.find(paced->uid); --left->second == 0)
         front.callsWaiting.erase(left);
     // The caller has gone, and with its connection the request.
-    if (paced->isOpen.expired())
+    if (!front.transport->isWaiting(paced->exchange.id()))
         return;
     try {
         front.run(paced->exchange, *paced->function, paced->statusOfRefusal, paced->uid);
@@ -189,15 +163,13 @@ void HttpFront::run(HttpExchange& exchange, const Function& function, int status
     };
     // A sign-in's refusal is 401, which would tell the game that its token is bad.
     const int storeFailedStatus = statusOfRefusal == status::kOk ? status::kOk : status::kServiceUnavailable;
-    const auto answer = [exchange, statusOfRefusal, storeFailedStatus,
-                         isOpen = watch(exchange)](std::optional<Reply> reply) mutable {
-        if (isOpen.expired())
-            return;
+    const auto answer = [answerer = exchange.answerer(), statusOfRefusal,
+                         storeFailedStatus](std::optional<Reply> reply) {
         if (!reply)
-            return exchange.answer(storeFailedStatus, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
+            return answerer(storeFailedStatus, refuseWith(ServerResponseCodes::StoreFailed).body.dump());
         // A banned player is told so, as by any function, and is not signed out, so as to play on once the ban is over.
         const bool isBan = reply->isRefusal() && reply->body.value("error", "") == ServerResponseCodes::Banned;
-        exchange.answer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->text());
+        answerer(reply->isRefusal() && !isBan ? statusOfRefusal : status::kOk, reply->text());
     };
     try {
         backend.runInBatch(uid, work, std::move(*form), deadlineOf(exchange), answer);
@@ -221,13 +193,6 @@ void HttpFront::answerDurable(evutil_socket_t /*unused*/, short /*unused*/, void
     } catch (const std::exception& fault) {
         log::error("HttpFront answers failed: {}", fault.what());
     }
-}
-
-std::weak_ptr<const bool> HttpFront::watch(const HttpExchange& exchange) {
-    auto& token = openConnections[evhttp_request_get_connection(exchange.raw())];
-    if (!token)
-        token = std::make_shared<const bool>(true);
-    return token;
 }
 
 std::optional<std::string> HttpFront::callerOf(const HttpExchange& exchange) const {

@@ -1,29 +1,31 @@
 #pragma once
 
-#include "server/http/Admission.h"
 #include "server/http/CallPace.h"
+#include "server/http/HttpTransport.h"
 #include "server/http/LiveStreams.h"
 
 struct event_base;
-struct evhttp;
 struct event;
 
 namespace spotkick::server {
 
 struct Function;
 
-/// The server's TCP port: takes each HTTP request to sign-in, a function, the live database or the hosted files.
+/// The server's TCP port: takes each HTTP request to sign-in, a function, the live database or the hosted files. The
+/// requests are read and answered by an `HttpTransport`, on its own thread; they are run on this one.
 class HttpFront {
 public:
     /// Port 0 takes any free one. Throws `std::runtime_error` when the port cannot be had.
     HttpFront(event_base& events, Backend& backend, const std::string& address, int port, HttpLimits limits = {});
 
-    int port() const { return boundPort; }
+    int port() const { return transport->port(); }
     LiveStreams& streams() { return liveStreams; }
-    /// Closes what is overdue. Call it each second.
-    void sweep() { admission->sweep(); }
+    /// Waits until each answer given so far, and all that the streams were sent, has gone out as far as the sockets
+    /// take it.
+    void awaitWritten();
 
 private:
+    void takeRequests();
     void handle(HttpExchange exchange);
     void post(HttpExchange& exchange, const std::vector<std::string>& path);
     void get(HttpExchange& exchange, const std::vector<std::string>& path);
@@ -35,23 +37,18 @@ private:
     void run(HttpExchange& exchange, const Function& function, int statusOfRefusal, const std::string& uid);
     struct PacedCall;
     static void takeTurn(int socket, short what, void* waiting);
-    /// Lives while the connection of the exchange is open, so that an answer given later can tell whether the
-    /// request is still there to be answered.
-    std::weak_ptr<const bool> watch(const HttpExchange& exchange);
 
     event_base& loop;
     Backend& backend;
-    /// Outlives the connections, which tell it when they close.
-    std::unique_ptr<Admission> admission;
     CallPace pace;
     std::unordered_map<std::string, int> callsWaiting;
-    std::unordered_map<evhttp_connection*, std::shared_ptr<const bool>> openConnections;
-    std::unique_ptr<evhttp, void (*)(evhttp*)> http;
+    /// Outlives the streams, whose sockets it closes.
+    std::unique_ptr<HttpTransport> transport;
     LiveStreams liveStreams;
+    std::unique_ptr<event, void (*)(event*)> requestsRead;
     std::unique_ptr<event, void (*)(event*)> batchEnd;
     /// Readable when batches have reached the disk, whose calls can then be answered.
     std::unique_ptr<event, void (*)(event*)> batchDurable;
-    int boundPort = 0;
 };
 
 } // namespace spotkick::server

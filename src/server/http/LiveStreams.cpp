@@ -2,13 +2,10 @@
 
 #include "platform/wire/EventStream.h"
 #include "server/Backend.h"
+#include "server/http/HttpTransport.h"
 #include "server/store/Transaction.h"
 
-#include <event2/buffer.h>
-#include <event2/bufferevent.h>
 #include <event2/event.h>
-#include <event2/http.h>
-#include <event2/http_struct.h>
 
 #include <algorithm>
 
@@ -52,8 +49,11 @@ std::string headOf(bool isChunked) {
 
 } // namespace
 
-LiveStreams::LiveStreams(event_base& events, Backend& backend)
-    : backend(backend), writer(std::make_unique<StreamWriter>()), releasedEvent(nullptr, event_free) {
+LiveStreams::LiveStreams(event_base& events, Backend& backend, HttpTransport& transport)
+    : backend(backend),
+      transport(transport),
+      writer(std::make_unique<StreamWriter>()),
+      releasedEvent(nullptr, event_free) {
     backend.onCommitted.connect(*this, &LiveStreams::publish);
     releasedEvent.reset(event_new(
         &events, writer->releasedSignal(), EV_READ | EV_PERSIST,
@@ -61,17 +61,10 @@ LiveStreams::LiveStreams(event_base& events, Backend& backend)
     event_add(releasedEvent.get(), nullptr);
 }
 
-LiveStreams::~LiveStreams() {
-    // The writer uses no socket once it has stopped.
-    releasedEvent.reset();
-    writer.reset();
-    readers.clear();
-    dropped.clear();
-    while (!idOfConnection.empty())
-        evhttp_connection_free(idOfConnection.extract(idOfConnection.begin()).key());
-}
+// The writer uses no socket once it has stopped, and the transport, which outlives it, closes the rest.
+LiveStreams::~LiveStreams() = default;
 
-bool LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std::string& root) {
+bool LiveStreams::open(const HttpExchange& exchange, const std::string& uid, const std::string& root) {
     // A snapshot holds only what is on the disk, so that the stream hears the rest of the batch as changes.
     backend.commitBatch();
     Transaction store(backend.store());
@@ -86,18 +79,13 @@ bool LiveStreams::open(HttpExchange& exchange, const std::string& uid, const std
         return false;
     }
 
-    evhttp_request* request = exchange.raw();
-    evhttp_connection* connection = evhttp_request_get_connection(request);
-    bufferevent* socket = evhttp_connection_get_bufferevent(connection);
-    // A reader never speaks again: libevent neither reads nor writes the connection from now on, so that its socket is
-    // the writer's alone until the writer lets go of it. A reader who hangs up is found out by the writer.
-    bufferevent_disable(socket, EV_READ | EV_WRITE);
-    const Id id = ++lastId;
-    readers.emplace(id, Reader{uid, root, connection});
+    // A reader never speaks again: the transport neither reads nor writes the connection from now on, so that its
+    // socket is the writer's alone until the writer lets go of it. A reader who hangs up is found out by the writer.
+    const Id id = exchange.id();
+    transport.keepForStream(id);
+    readers.emplace(id, Reader{uid, root});
     ofRoot.push_back(id);
-    idOfConnection.emplace(connection, id);
-    const bool isChunked = request->major > 1 || (request->major == 1 && request->minor >= 1);
-    writer->take(id, bufferevent_getfd(socket), headOf(isChunked), isChunked);
+    writer->take(id, exchange.socket(), headOf(exchange.isChunked()), exchange.isChunked());
     writer->send({id}, std::move(snapshot));
     return true;
 }
@@ -146,7 +134,6 @@ void LiveStreams::broadcast(const std::string& root, std::string event) {
 }
 
 void LiveStreams::drop(Id id) {
-    dropped.emplace(id, readers.at(id).connection);
     forget(id);
     writer->release(id);
 }
@@ -162,34 +149,10 @@ void LiveStreams::forget(Id id) {
 
 void LiveStreams::closeReleased() {
     for (const Id id : writer->released()) {
-        evhttp_connection* connection = nullptr;
-        if (const auto reader = readers.find(id); reader != readers.end()) {
-            connection = reader->second.connection;
+        if (readers.contains(id))
             forget(id);
-        } else if (const auto gone = dropped.find(id); gone != dropped.end()) {
-            connection = gone->second;
-            dropped.erase(gone);
-        } else {
-            // Already closed, by `closed`.
-            continue;
-        }
-        idOfConnection.erase(connection);
-        evhttp_connection_free(connection);
+        transport.close(id);
     }
-}
-
-void LiveStreams::closed(evhttp_connection* connection) {
-    // The connections of streams are closed here alone, once the writer has let go of their sockets; should another
-    // close one, the writer must let go before the descriptor does.
-    const auto found = idOfConnection.find(connection);
-    if (found == idOfConnection.end())
-        return;
-    const Id id = found->second;
-    idOfConnection.erase(found);
-    writer->releaseNow(id);
-    if (readers.contains(id))
-        forget(id);
-    dropped.erase(id);
 }
 
 } // namespace spotkick::server

@@ -9,7 +9,6 @@
 
 struct event;
 struct event_base;
-struct evhttp_connection;
 
 namespace spotkick::server {
 
@@ -18,15 +17,15 @@ class Transaction;
 
 /// The live database: streams each player's or club's documents to those who may read them, and then every change.
 /// This thread decides who hears what, since that reads the store; a `StreamWriter` writes it. A stream's connection
-/// stays libevent's, and counts as it, but libevent neither reads nor writes it while the writer holds its socket.
+/// stays its transport's, and counts as it, but is neither read nor written there while the writer holds its socket.
 class LiveStreams : public Owner {
 public:
-    LiveStreams(event_base& events, Backend& backend);
+    LiveStreams(event_base& events, Backend& backend, HttpTransport& transport);
     ~LiveStreams();
 
     /// Answers with the stream of `root`, which is "users/<uid>" or "clubs/<id>", or with 403. True when the request's
     /// connection has become a stream, which answers without end and reads nothing more.
-    bool open(HttpExchange& exchange, const std::string& uid, const std::string& root);
+    bool open(const HttpExchange& exchange, const std::string& uid, const std::string& root);
 
     /// Shows idle readers that the server is still there, and drops those who have been banned meanwhile.
     /// Call it each second: the readers take turns, so that a call never waits behind all of them.
@@ -38,16 +37,13 @@ public:
     /// The readers who hear changes.
     std::size_t count() const { return readers.size(); }
 
-    /// Forgets the reader of a connection that has closed, if it was one.
-    void closed(evhttp_connection* connection);
-
 private:
+    /// The request that opened the stream.
     using Id = StreamWriter::Reader;
 
     struct Reader {
         std::string uid;
         std::string root;
-        evhttp_connection* connection;
     };
 
     bool mayRead(Transaction& store, const std::string& uid, const std::string& root) const;
@@ -60,13 +56,10 @@ private:
     void closeReleased();
 
     Backend& backend;
+    HttpTransport& transport;
     std::size_t turn = 0;
-    Id lastId = 0;
     std::unordered_map<Id, Reader> readers;
     std::unordered_map<std::string, std::vector<Id>> readersOfRoot;
-    /// Of the readers, and of those dropped whose sockets the writer still holds.
-    std::unordered_map<evhttp_connection*, Id> idOfConnection;
-    std::unordered_map<Id, evhttp_connection*> dropped;
     std::unique_ptr<StreamWriter> writer;
     std::unique_ptr<event, void (*)(event*)> releasedEvent;
 };

@@ -1,0 +1,34 @@
+#include "server/Wakeup.h"
+
+#include <fmt/core.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+namespace spotkick::server {
+
+Wakeup::Wakeup() : events(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (events < 0)
+        throw std::runtime_error(fmt::format("cannot make a thread's wake-up: {}", std::strerror(errno)));
+}
+
+Wakeup::~Wakeup() {
+    ::close(events);
+}
+
+void Wakeup::raise() const {
+    const std::uint64_t one = 1;
+    // The counter cannot overflow: it is reset each time the other side wakes.
+    [[maybe_unused]] const auto written = ::write(events, &one, sizeof one);
+}
+
+void Wakeup::clear() const {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(events, &count, sizeof count);
+}
+
+} // namespace spotkick::server
