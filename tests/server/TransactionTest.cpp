@@ -88,6 +88,34 @@ TEST(RecordCache, KeepsWhatItsBudgetHoldsAndLetsTheLeastRecentGo) {
     EXPECT_EQ(cache.size(), 2);
 }
 
+// New players' first loads read all they have, and must not push out the small documents that every call reads.
+TEST(RecordCache, LargeDocumentsMakeRoomForSmallOnesBeforeTakingMoreThanAQuarter) {
+    constexpr std::size_t kSmall = 1024;
+    constexpr std::size_t kLarge = RecordCache::kLargeTextBytes + 1024;
+    RecordCache cache(8 * RecordCache::kLargeTextBytes);
+    const auto keep = [&](const std::string& path, std::size_t size) { cache.keep(path, {std::string(size, 'x'), 1}); };
+    const auto count = [&](const std::string& prefix, int many) {
+        int found = 0;
+        for (int index = 0; index < many; ++index)
+            found += cache.take(prefix + std::to_string(index)).has_value();
+        return found;
+    };
+    for (int index = 0; index < 4; ++index)
+        keep("small" + std::to_string(index), kSmall);
+    for (int index = 0; index < 10; ++index)
+        keep("large" + std::to_string(index), kLarge);
+    EXPECT_EQ(cache.size(), 4 + 5) << "the large take what the small leave while there is room";
+    EXPECT_EQ(count("small", 4), 4);
+
+    for (int index = 0; index < 10; ++index)
+        keep("large" + std::to_string(index), kLarge);
+    for (int index = 0; index < 40; ++index)
+        keep("more" + std::to_string(index), kSmall);
+    EXPECT_TRUE(cache.take("large9") && cache.take("more39"));
+    EXPECT_EQ(count("large", 9), 0);
+    EXPECT_EQ(count("more", 39), 26);
+}
+
 // What is taken and given back leaves its room to the next document, under that document's own path.
 TEST(RecordCache, ADocumentTakenIsGoneAndItsRoomGoesToTheNext) {
     RecordCache cache(100);

@@ -16,10 +16,11 @@ namespace spotkick::server {
 /// starts again from its beginning instead of growing.
 class LogCopier {
 public:
-    /// Copies when the log has grown by this many pages, 4 MB. Each copy ends with the writer's, which flushes the log
-    /// and the file on the writer's thread: a copy every 100 pages took a twentieth of that thread under load, and
-    /// this one a seventieth.
-    static constexpr int kPagesBeforeCopy = 1000;
+    /// Copies when the log has grown by this many pages, 400 KB. Each copy ends with the writer's, which flushes the
+    /// log and the file on the writer's thread, about a millisecond each time. Copying less often costs that thread
+    /// less, but the flush of a larger copy holds up the log's own flushes, and with them every answer, for tens of
+    /// milliseconds.
+    static constexpr int kPagesBeforeCopy = 100;
 
     explicit LogCopier(const std::string& file);
     ~LogCopier();

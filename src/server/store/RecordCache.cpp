@@ -44,10 +44,8 @@ void RecordCache::keep(const std::string& path, Kept kept) {
     entry.hash = hash;
     slots[slot] = {index, hash};
     ++count;
-    bytes += entry.kept.text.size();
     link(index);
-    while (bytes > budget)
-        remove(slotOf(oldest));
+    makeRoom();
 }
 
 void RecordCache::forget(const std::string& path) {
@@ -59,9 +57,8 @@ void RecordCache::clear() {
     entries.clear();
     spareEntries.clear();
     slots.assign(kFirstSlots, {});
-    bytes = 0;
     count = 0;
-    newest = oldest = kNone;
+    orders[Small] = orders[Large] = {};
 }
 
 std::uint32_t RecordCache::hashOf(std::string_view path) {
@@ -86,7 +83,6 @@ RecordCache::Kept RecordCache::remove(std::size_t slot) {
     const Index index = slots[slot].entry;
     Entry& entry = entries[index];
     unlink(index);
-    bytes -= entry.kept.text.size();
     --count;
     Kept kept = std::move(entry.kept);
     entry.kept = {};
@@ -106,16 +102,31 @@ RecordCache::Kept RecordCache::remove(std::size_t slot) {
 
 void RecordCache::link(Index index) {
     Entry& entry = entries[index];
+    Order& order = orderOf(entry);
     entry.newer = kNone;
-    entry.older = newest;
-    (newest == kNone ? oldest : entries[newest].newer) = index;
-    newest = index;
+    entry.older = order.newest;
+    (order.newest == kNone ? order.oldest : entries[order.newest].newer) = index;
+    order.newest = index;
+    order.bytes += entry.kept.text.size();
 }
 
 void RecordCache::unlink(Index index) {
     const Entry& entry = entries[index];
-    (entry.newer == kNone ? newest : entries[entry.newer].older) = entry.older;
-    (entry.older == kNone ? oldest : entries[entry.older].newer) = entry.newer;
+    Order& order = orderOf(entry);
+    (entry.newer == kNone ? order.newest : entries[entry.newer].older) = entry.older;
+    (entry.older == kNone ? order.oldest : entries[entry.older].newer) = entry.newer;
+    order.bytes -= entry.kept.text.size();
+}
+
+RecordCache::Order& RecordCache::orderOf(const Entry& entry) {
+    return orders[entry.kept.text.size() > kLargeTextBytes ? Large : Small];
+}
+
+void RecordCache::makeRoom() {
+    while (orders[Small].bytes + orders[Large].bytes > budget) {
+        const bool isLargeDue = orders[Large].bytes > budget / 4 || orders[Small].oldest == kNone;
+        remove(slotOf(orders[isLargeDue ? Large : Small].oldest));
+    }
 }
 
 void RecordCache::grow() {

@@ -11,9 +11,14 @@
 namespace spotkick::server {
 
 /// Documents as they stand in the store, with the records decoded from them, so that a call need not read and
-/// decode again what the call before it wrote. The least recently kept go first once their texts fill the budget.
+/// decode again what the call before it wrote. The least recently kept go first once their texts fill the budget,
+/// except that large documents, which few calls read, take at most a quarter of it whenever there are small ones
+/// to keep: a burst of new players, whose first load reads all they have, would otherwise push out the small ones
+/// that nearly every call reads.
 class RecordCache {
 public:
+    static constexpr std::size_t kLargeTextBytes = 4 * 1024;
+
     explicit RecordCache(std::size_t budgetBytes);
 
     struct Kept {
@@ -50,6 +55,14 @@ private:
         std::uint32_t hash = 0;
     };
 
+    /// The documents of each size, in the order in which they were kept.
+    enum Size : std::uint8_t { Small, Large };
+    struct Order {
+        Index newest = kNone;
+        Index oldest = kNone;
+        std::size_t bytes = 0;
+    };
+
     static std::uint32_t hashOf(std::string_view path);
     /// The slot that holds the path, or the open slot where it would go.
     std::size_t slotOf(std::string_view path, std::uint32_t hash) const;
@@ -58,17 +71,17 @@ private:
     Kept remove(std::size_t slot);
     void link(Index entry);
     void unlink(Index entry);
+    Order& orderOf(const Entry& entry);
+    void makeRoom();
     void grow();
 
     std::size_t budget;
-    std::size_t bytes = 0;
     std::size_t count = 0;
     std::vector<Entry> entries;
     std::vector<Index> spareEntries;
     /// Never more than half full, so that a lookup seldom looks past the slot where it starts.
     std::vector<Slot> slots;
-    Index newest = kNone;
-    Index oldest = kNone;
+    Order orders[2];
 };
 
 } // namespace spotkick::server
