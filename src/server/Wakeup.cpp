@@ -23,12 +23,14 @@ Wakeup::~Wakeup() {
 void Wakeup::raise() const {
     const std::uint64_t one = 1;
     // The counter cannot overflow: it is reset each time the other side wakes.
-    [[maybe_unused]] const auto written = ::write(events, &one, sizeof one);
+    while (::write(events, &one, sizeof one) < 0 && errno == EINTR) {
+    }
 }
 
 void Wakeup::clear() const {
     std::uint64_t count = 0;
-    [[maybe_unused]] const auto read = ::read(events, &count, sizeof count);
+    while (::read(events, &count, sizeof count) < 0 && errno == EINTR) {
+    }
 }
 
 } // namespace spotkick::server

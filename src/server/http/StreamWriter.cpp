@@ -4,7 +4,6 @@
 
 #include <pthread.h>
 #include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -42,24 +41,6 @@ constexpr int kStallCheckMs = 1000;
 /// What a stream that has caught up keeps of its buffer for the next bytes.
 constexpr std::size_t kKeptCapacity = 16 * 1024;
 
-void signal(int events) {
-    const std::uint64_t one = 1;
-    // The counter cannot overflow: it is reset each time the other side wakes.
-    [[maybe_unused]] const auto written = ::write(events, &one, sizeof one);
-}
-
-void clearSignal(int events) {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const auto read = ::read(events, &count, sizeof count);
-}
-
-int makeSignal() {
-    const int events = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (events < 0)
-        throw std::runtime_error(fmt::format("cannot make the streams' signal: {}", std::strerror(errno)));
-    return events;
-}
-
 } // namespace
 
 struct StreamWriter::Order {
@@ -82,12 +63,11 @@ struct StreamWriter::Stream {
     std::optional<Clock::time_point> waitingSince;
 };
 
-StreamWriter::StreamWriter()
-    : ordersEvents(makeSignal()), releasedEvents(makeSignal()), sockets(::epoll_create1(EPOLL_CLOEXEC)) {
+StreamWriter::StreamWriter() : sockets(::epoll_create1(EPOLL_CLOEXEC)) {
     if (sockets < 0)
         throw std::runtime_error(fmt::format("cannot watch the streams' sockets: {}", std::strerror(errno)));
     epoll_event watch{.events = EPOLLIN, .data = {.u64 = kOrdersSignal}};
-    ::epoll_ctl(sockets, EPOLL_CTL_ADD, ordersEvents, &watch);
+    ::epoll_ctl(sockets, EPOLL_CTL_ADD, ordersWaiting.descriptor(), &watch);
     letNoWorkCrossAFork();
     thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
     ::pthread_setname_np(thread.native_handle(), "streams");
@@ -95,11 +75,9 @@ StreamWriter::StreamWriter()
 
 StreamWriter::~StreamWriter() {
     thread.request_stop();
-    signal(ordersEvents);
+    ordersWaiting.raise();
     thread.join();
     ::close(sockets);
-    ::close(ordersEvents);
-    ::close(releasedEvents);
 }
 
 void StreamWriter::take(Reader reader, int socket, std::string head, bool isChunked) {
@@ -131,7 +109,7 @@ void StreamWriter::awaitWritten() {
 
 std::vector<StreamWriter::Reader> StreamWriter::released() {
     // Cleared first, so that a reader let go of meanwhile signals again.
-    clearSignal(releasedEvents);
+    releasedWaiting.clear();
     const std::scoped_lock lock(mutex);
     return std::exchange(letGo, {});
 }
@@ -145,7 +123,7 @@ void StreamWriter::hand(Order order) {
         wake = std::exchange(isAsleep, false);
     }
     if (wake)
-        signal(ordersEvents);
+        ordersWaiting.raise();
 }
 
 /// The streams, which only the writer's thread reaches, so that they need no lock.
@@ -290,7 +268,7 @@ void StreamWriter::run(const std::stop_token& stop) {
             const std::shared_lock work(working);
             for (const epoll_event& event : std::span(ready).first(static_cast<std::size_t>(std::max(readyCount, 0))))
                 if (event.data.u64 == kOrdersSignal)
-                    clearSignal(ordersEvents);
+                    ordersWaiting.clear();
                 else
                     streams.hear(event);
             {
@@ -322,7 +300,7 @@ void StreamWriter::run(const std::stop_token& stop) {
             if (!done.empty())
                 ordersCaughtUp.notify_all();
             if (!closed.empty())
-                signal(releasedEvents);
+                releasedWaiting.raise();
             done.clear();
         }
         readyCount = ::epoll_wait(sockets, ready.data(), static_cast<int>(ready.size()), timeoutMs);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Wakeup.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -45,7 +47,7 @@ public:
     void awaitWritten();
 
     /// Readable while `released` has readers to give back.
-    int releasedSignal() const { return releasedEvents; }
+    int releasedSignal() const { return releasedWaiting.descriptor(); }
     /// The readers whose sockets the writer has let go of since the last call, whatever the reason.
     std::vector<Reader> released();
 
@@ -64,8 +66,8 @@ private:
     std::uint64_t ordersDone = 0;
     std::uint64_t ordersGiven = 0;
     std::condition_variable ordersCaughtUp;
-    int ordersEvents;
-    int releasedEvents;
+    Wakeup ordersWaiting;
+    Wakeup releasedWaiting;
     int sockets;
     std::jthread thread;
 };

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,13 +34,12 @@ void flushOrStop(int file) {
 
 } // namespace
 
-LogSyncer::LogSyncer(const std::string& log)
-    : logFile(openOrThrow(log, O_RDONLY)), doneSignal(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+LogSyncer::LogSyncer(const std::string& log) : logFile(openOrThrow(log, O_RDONLY)) {
     const std::string folderPath = std::filesystem::path(log).parent_path().string();
     const int folder = openOrThrow(folderPath.empty() ? "." : folderPath, O_RDONLY | O_DIRECTORY);
     const bool isFlushed = ::fsync(folder) == 0;
     ::close(folder);
-    if (doneSignal < 0 || !isFlushed)
+    if (!isFlushed)
         throw std::runtime_error(fmt::format("cannot make {} durable: {}", log, std::strerror(errno)));
     thread = std::jthread([this](const std::stop_token& stop) { flushWhenAsked(stop); });
 }
@@ -49,7 +47,6 @@ LogSyncer::LogSyncer(const std::string& log)
 LogSyncer::~LogSyncer() {
     thread.request_stop();
     thread.join();
-    ::close(doneSignal);
     ::close(logFile);
 }
 
@@ -78,9 +75,7 @@ void LogSyncer::flushNow() {
 }
 
 void LogSyncer::acknowledge() {
-    std::uint64_t count = 0;
-    while (::read(doneSignal, &count, sizeof count) < 0 && errno == EINTR) {
-    }
+    doneSignal.clear();
 }
 
 void LogSyncer::hold(bool held) {
@@ -100,9 +95,7 @@ void LogSyncer::flushWhenAsked(const std::stop_token& stop) {
         lock.lock();
         done = ticket;
         changed.notify_all();
-        const std::uint64_t one = 1;
-        while (::write(doneSignal, &one, sizeof one) < 0 && errno == EINTR) {
-        }
+        doneSignal.raise();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Wakeup.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -29,7 +31,7 @@ public:
     void flushNow();
 
     /// Becomes readable each time tickets are done, until `acknowledge` reads it.
-    int doneDescriptor() const { return doneSignal; }
+    int doneDescriptor() const { return doneSignal.descriptor(); }
     void acknowledge();
 
     /// While it is set, requests wait. For the tests of what happens meanwhile.
@@ -39,7 +41,7 @@ private:
     void flushWhenAsked(const std::stop_token& stop);
 
     int logFile;
-    int doneSignal;
+    Wakeup doneSignal;
     mutable std::mutex mutex;
     std::condition_variable_any changed;
     std::uint64_t requested = 0;
