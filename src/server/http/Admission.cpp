@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace spotkick::server {
 namespace {
@@ -24,8 +25,10 @@ using namespace std::chrono;
 /// For the store, the relay, the mail and the log, whatever the connections take.
 constexpr rlim_t kReservedDescriptors = 64;
 
-/// Given up for a moment when the descriptors run out, so that a caller who waits can be told no.
+/// Given up for a moment when the descriptors run out, so that a caller who waits can be told no. One for the process,
+/// whose servers each listen on a thread of their own.
 int spareDescriptor = -1;
+std::mutex spareDescriptorMutex;
 
 std::size_t mostConnectionsAllowed() {
     rlimit files{};
@@ -51,6 +54,7 @@ std::string addressOf(int socket) {
 /// run out, the oldest caller waiting is let in and hung up on at once.
 void refuseWhenOutOfDescriptors(evconnlistener* listener, void*) {
     const int error = errno;
+    const std::lock_guard lock(spareDescriptorMutex);
     if ((error != EMFILE && error != ENFILE) || spareDescriptor < 0) {
         log::warning("cannot accept a connection: {}", std::strerror(error));
         return;
@@ -69,8 +73,11 @@ Admission::Admission(event_base& events, evhttp& http, evhttp_bound_socket& list
       admitter(event_new(
           &events, -1, 0, [](evutil_socket_t, short, void* self) { static_cast<Admission*>(self)->admitWaiting(); },
           this)) {
-    if (spareDescriptor < 0)
-        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    {
+        const std::lock_guard lock(spareDescriptorMutex);
+        if (spareDescriptor < 0)
+            spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
     evconnlistener_set_error_cb(acceptor, refuseWhenOutOfDescriptors);
 
     // libevent tells the maker of a connection's socket nothing of the caller, so the connection is looked at as soon
