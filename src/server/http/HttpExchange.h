@@ -60,7 +60,6 @@ public:
     int socket() const { return request.socket; }
     bool isChunked() const { return request.isChunked; }
     Id id() const { return request.id; }
-    HttpTransport& via() const { return *transport; }
 
 private:
     HttpTransport* transport;
