@@ -122,9 +122,10 @@ HttpTransport::HttpTransport(const std::string& address, int port, HttpLimits li
       http(nullptr, evhttp_free),
       ordersEvent(nullptr, event_free),
       sweepEvent(nullptr, event_free) {
-    if (!events)
+    if (events)
+        http.reset(evhttp_new(events.get()));
+    if (!http)
         throw std::runtime_error("cannot make the HTTP port's event loop");
-    http.reset(evhttp_new(events.get()));
     evhttp_set_allowed_methods(http.get(), EVHTTP_REQ_GET | EVHTTP_REQ_POST);
     evhttp_set_max_headers_size(http.get(), kMaxHeaderBytes);
     evhttp_set_max_body_size(http.get(), kMaxBodyBytes);
