@@ -4,6 +4,8 @@
 
 #include "core/JsonRecord.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -11,13 +13,51 @@
 
 namespace spotkick {
 
-/// Leaves one field out of every record of one type that `appendJson` writes.
-template <class Kind>
+/// Leaves one field out of every record that `appendJson` writes, such as `LeavingOut<&Box::weight>`.
+template <auto Member>
 struct LeavingOut {
-    using Record = Kind;
-    std::string_view field;
+    static constexpr auto member = Member;
 };
 struct LeavingNothingOut {};
+
+namespace json_writer {
+
+/// Whether the field that `Field` describes is the one that `Omission` leaves out. Decided as the code is compiled,
+/// so that a record's fields cost no comparison of names.
+template <class Field, class Omission>
+constexpr bool isLeftOut() {
+    if constexpr (requires { Omission::member; }) {
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(Field::pointer)>,
+                                     std::remove_cv_t<decltype(Omission::member)>>)
+            return Field::pointer == Omission::member;
+    }
+    return false;
+}
+
+/// The field's key as it stands after the one before it: `,"key":`. A trailing underscore, which dodges a keyword,
+/// is no part of the key.
+template <class Field>
+constexpr std::string_view kKeyOf = Field::name;
+template <class Field>
+constexpr std::size_t kKeyLength = kKeyOf<Field>.size() - (kKeyOf<Field>.ends_with('_') ? 1 : 0);
+template <class Field>
+constexpr auto kFollowingKey = [] {
+    std::array<char, kKeyLength<Field> + 4> text{};
+    text[0] = ',';
+    text[1] = '"';
+    std::ranges::copy(kKeyOf<Field>.substr(0, kKeyLength<Field>), text.begin() + 2);
+    text[text.size() - 2] = '"';
+    text[text.size() - 1] = ':';
+    return text;
+}();
+
+/// Whether `appendJson` may write nothing for a value of the type, which leaves its field out of a record.
+template <class T>
+constexpr bool kMayBeNull =
+    !(DescribedRecord<T> || std::is_enum_v<T> || requires(const T& value) { value.keys(); } ||
+      boost::mp11::mp_similar<T, std::vector<int>>::value || std::is_same_v<T, std::string> || std::is_arithmetic_v<T>);
+
+} // namespace json_writer
 
 /// A text in quotes, escaped as `dumpJson` escapes it.
 void appendJsonString(std::string& text, std::string_view value);
@@ -35,22 +75,26 @@ void appendJsonNumber(std::string& text, T value) {
 template <class T, class Omission = LeavingNothingOut>
 bool appendJson(std::string& text, const T& value, const Omission& omission = {}) {
     if constexpr (DescribedRecord<T>) {
+        using namespace boost::describe;
         text += '{';
         bool isFirst = true;
-        forEachField(value, [&](std::string_view key, const auto& field) {
-            if constexpr (requires { requires std::is_same_v<T, typename Omission::Record>; })
-                if (key == omission.field)
-                    return;
-            const std::size_t start = text.size();
-            if (!isFirst)
-                text += ',';
-            text += '"';
-            text += key;
-            text += "\":";
-            if (appendJson(text, field, omission))
+        boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>([&](auto field) {
+            using Field = decltype(field);
+            if constexpr (!json_writer::isLeftOut<Field, Omission>()) {
+                const auto& member = value.*Field::pointer;
+                constexpr auto& key = json_writer::kFollowingKey<Field>;
+                const std::size_t start = text.size();
+                text.append(key.data() + (isFirst ? 1 : 0), key.size() - (isFirst ? 1 : 0));
+                if constexpr (json_writer::kMayBeNull<std::remove_cvref_t<decltype(member)>>) {
+                    if (!appendJson(text, member, omission)) {
+                        text.resize(start);
+                        return;
+                    }
+                } else {
+                    appendJson(text, member, omission);
+                }
                 isFirst = false;
-            else
-                text.resize(start);
+            }
         });
         text += '}';
         return true;
@@ -102,7 +146,10 @@ bool appendJson(std::string& text, const T& value, const Omission& omission = {}
         appendJsonString(text, value);
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
-        text += value ? "true" : "false";
+        if (value)
+            text.append("true", 4);
+        else
+            text.append("false", 5);
         return true;
     } else if constexpr (std::is_arithmetic_v<T>) {
         appendJsonNumber(text, value);

@@ -131,7 +131,7 @@ TEST(JsonWriter, LeavesOutOneFieldOfOneKindOfRecord) {
     Json expected = toJson(shipment);
     expected["first"].erase("weight");
     expected["boxes"]["b1"].erase("weight");
-    EXPECT_EQ(jsonText(shipment, LeavingOut<Box>{"weight"}), dumpJson(expected));
+    EXPECT_EQ(jsonText(shipment, LeavingOut<&Box::weight>{}), dumpJson(expected));
 }
 
 } // namespace
