@@ -62,6 +62,9 @@ std::string encodeForm(const Form& form) {
 
 std::optional<Form> decodeForm(std::string_view body) {
     Form form;
+    // Room for every field at once, rather than growing the list as they come.
+    constexpr std::size_t kMostFieldsReserved = 16;
+    form.reserve(std::min<std::size_t>(std::ranges::count(body, '&') + 1, kMostFieldsReserved));
     while (!body.empty()) {
         const std::string_view field = body.substr(0, body.find('&'));
         body.remove_prefix(std::min(field.size() + 1, body.size()));
