@@ -99,7 +99,7 @@ std::optional<std::string> allowedName(std::string_view typed, NameRule rule) {
 
 bool isId(std::string_view text) {
     return !text.empty() && text.size() <= kMaxIdLength && std::ranges::all_of(text, [](unsigned char c) {
-        return c < 0x80 && (std::isalnum(c) || c == '-' || c == '_');
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
 }
 
