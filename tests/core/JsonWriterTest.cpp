@@ -31,6 +31,25 @@ struct Box : Parcel {
 };
 BOOST_DESCRIBE_STRUCT(Box, (Parcel), (shape, weight, volume))
 
+// Only numbers, bools and enumerations, which the writer writes in one piece.
+struct Seal {
+    bool isBroken = false;
+    Shape shape{};
+};
+BOOST_DESCRIBE_STRUCT(Seal, (), (isBroken, shape))
+
+struct Label {
+    static constexpr MapKey mapKey{"shape", "l"};
+    Shape shape{};
+    int copies = 0;
+    unsigned long long code = 0;
+    Seal seal;
+};
+BOOST_DESCRIBE_STRUCT(Label, (), (shape, copies, code, seal))
+
+struct Nothing {};
+BOOST_DESCRIBE_STRUCT(Nothing, (), ())
+
 struct Shipment {
     long long number = 0;
     unsigned long long code = 0;
@@ -44,9 +63,13 @@ struct Shipment {
     OrderedMap<std::string, std::optional<int>> counts;
     std::vector<std::vector<int>> grid;
     Json extra;
+    Label label;
+    OrderedMap<Shape, Label> labels;
+    Nothing nothing;
 };
 BOOST_DESCRIBE_STRUCT(Shipment, (),
-                      (number, code, isUrgent, floor, gate, first, missing, parcels, boxes, counts, grid, extra))
+                      (number, code, isUrgent, floor, gate, first, missing, parcels, boxes, counts, grid, extra, label,
+                       labels, nothing))
 
 Letter letter(std::string text) {
     Letter letter;
@@ -98,6 +121,12 @@ TEST(JsonWriter, WritesWhatTheTreeWritesForEveryKindOfField) {
     shipments[1].counts = {{"none", std::nullopt}, {"x\"y", 2}};
     shipments[1].grid = {{}, {1, 2}};
     shipments[1].extra = Json::parse(R"({"a":[1,2.5,"é"],"b":null})");
+    shipments[1].label = {Shape::Square,
+                          std::numeric_limits<int>::min(),
+                          std::numeric_limits<unsigned long long>::max(),
+                          {true, Shape::Square}};
+    shipments[1].labels[Shape::Square] = {.copies = std::numeric_limits<int>::max()};
+    shipments[1].labels[static_cast<Shape>(-7)] = shipments[1].label;
     shipments[2].number = std::numeric_limits<long long>::max();
     shipments[2].gate = 4;
     shipments[2].first = box(Shape::Round, 1e-7f, 123456789012345678.0);
@@ -127,11 +156,17 @@ TEST(JsonWriter, LeavesOutOneFieldOfOneKindOfRecord) {
     Shipment shipment;
     shipment.first = box(Shape::Round, 1, 2);
     shipment.boxes[Shape::Square] = box(Shape::Square, 3, 4);
+    shipment.labels[Shape::Round].copies = 2;
 
     Json expected = toJson(shipment);
     expected["first"].erase("weight");
     expected["boxes"]["b1"].erase("weight");
-    EXPECT_EQ(jsonText(shipment, LeavingOut<Box>{"weight"}), dumpJson(expected));
+    EXPECT_EQ(jsonText(shipment, LeavingOut<&Box::weight>{}), dumpJson(expected));
+
+    expected = toJson(shipment);
+    expected["label"].erase("copies");
+    expected["labels"]["l0"].erase("copies");
+    EXPECT_EQ(jsonText(shipment, LeavingOut<&Label::copies>{}), dumpJson(expected));
 }
 
 } // namespace

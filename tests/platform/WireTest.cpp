@@ -12,8 +12,9 @@ TEST(Form, CarriesAnyTextAndRefusesBrokenOnes) {
     const Form form{{"name", "a&b=c +%ş"}, {"empty", ""}};
     EXPECT_EQ(decodeForm(encodeForm(form)), form);
     EXPECT_EQ(decodeForm("a=x+y&&b"), (Form{{"a", "x y"}, {"b", ""}}));
+    EXPECT_EQ(decodeForm("a=b&ş=ç"), (Form{{"a", "b"}, {"ş", "ç"}}));
 
-    for (const char* broken : {"a=%", "a=%4", "a=%zz", "a=%-1", "a=%FF", "%C3=1", "a=%ED%A0%80"})
+    for (const char* broken : {"a=%", "a=%4", "a=%zz", "a=%-1", "a=%FF", "%C3=1", "a=%ED%A0%80", "a=\xff", "\xc3=1"})
         EXPECT_FALSE(decodeForm(broken)) << broken;
 }
 

@@ -41,6 +41,14 @@ TEST_F(TokensTest, TokensStaySoundWhenMoreAreCheckedThanAreRemembered) {
         ASSERT_EQ(tokens.verify(kIdToken, tokens.issue(kIdToken, std::to_string(i))), std::to_string(i));
     EXPECT_EQ(tokens.verify(kIdToken, first), "first");
     EXPECT_EQ(tokens.verify(kIdToken, first.substr(0, first.size() - 1) + "x"), std::nullopt);
+
+    // One too long to be remembered is checked again at each use.
+    const std::string uid(200, 'u');
+    const std::string longToken = tokens.issue(kIdToken, uid);
+    for (int use = 0; use < 2; ++use) {
+        EXPECT_EQ(tokens.verify(kIdToken, longToken), uid);
+        EXPECT_EQ(tokens.verify(kIdToken, longToken.substr(0, longToken.size() - 1) + "x"), std::nullopt);
+    }
 }
 
 } // namespace

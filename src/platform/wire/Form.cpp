@@ -15,9 +15,16 @@ bool isUnreserved(char c) {
            std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::optional<std::string> decodeText(std::string_view text) {
+    // Most fields are plain ASCII, with nothing to undo.
+    if (text.find_first_of("%+") == std::string_view::npos && isAscii(text))
+        return std::string(text);
     auto decoded = urlDecode(text);
-    return decoded && isValidUtf8(*decoded) ? decoded : std::nullopt;
+    return decoded && (isAscii(*decoded) || isValidUtf8(*decoded)) ? decoded : std::nullopt;
 }
 
 } // namespace
@@ -62,6 +69,9 @@ std::string encodeForm(const Form& form) {
 
 std::optional<Form> decodeForm(std::string_view body) {
     Form form;
+    // Room for every field at once, rather than growing the list as they come.
+    constexpr std::size_t kMostFieldsReserved = 16;
+    form.reserve(std::min<std::size_t>(std::ranges::count(body, '&') + 1, kMostFieldsReserved));
     while (!body.empty()) {
         const std::string_view field = body.substr(0, body.find('&'));
         body.remove_prefix(std::min(field.size() + 1, body.size()));

@@ -8,7 +8,7 @@ namespace spotkick::server {
 using namespace model;
 
 Account::Account(Call& call, std::string uid) : Account(call, std::move(uid), Unchecked{}) {
-    require(isId(id) && call.store().exists(pathOf("users/", "gameState")), "no such player");
+    require(isId(id) && call.store().exists(pathOf("users/", id, "gameState")), "no such player");
 }
 
 Account::Account(Call& call, std::string uid, Unchecked) : running(&call), id(std::move(uid)) {}
@@ -21,22 +21,20 @@ const Catalogue& Account::catalogue() const {
     return running->catalogue();
 }
 
-std::string_view Account::pathOf(std::string_view folder, std::string_view name) {
-    // Room for the longest of them, so that the buffer is made once.
-    constexpr std::size_t kLongestRest = 32;
-    path.reserve(id.size() + kLongestRest);
-    path.assign(folder).append(id).append("/").append(name);
+std::string_view Account::pathOf(std::string_view folder, std::string_view uid, std::string_view name) {
+    thread_local std::string path;
+    path.assign(folder).append(uid).append("/").append(name);
     return path;
 }
 
 template <class Part>
 Part& Account::part(const char* name) {
-    return running->store().edit<Part>(pathOf("users/", name));
+    return running->store().edit<Part>(pathOf("users/", id, name));
 }
 
 template <class Part>
 const Part* Account::peekPart(const char* name) {
-    return running->store().peek<Part>(pathOf("users/", name));
+    return running->store().peek<Part>(pathOf("users/", id, name));
 }
 
 UserGameState& Account::game() {
@@ -72,11 +70,11 @@ Inventory& Account::inventory() {
 }
 
 Ledger& Account::ledger() {
-    return running->store().edit<Ledger>(pathOf("private/", "ledger"));
+    return running->store().edit<Ledger>(pathOf("private/", id, "ledger"));
 }
 
 const Ledger* Account::peekLedger() {
-    return running->store().peek<Ledger>(pathOf("private/", "ledger"));
+    return running->store().peek<Ledger>(pathOf("private/", id, "ledger"));
 }
 
 int Account::energy() {

@@ -16,15 +16,6 @@ public:
     /// Refuses the call when there is no such player.
     Account(Call& call, std::string uid);
     static bool exists(Call& call, const std::string& uid);
-    /// A copy makes its own paths.
-    Account(const Account& other) : running(other.running), id(other.id) {}
-    Account(Account&&) noexcept = default;
-    Account& operator=(const Account& other) {
-        running = other.running;
-        id = other.id;
-        return *this;
-    }
-    Account& operator=(Account&&) noexcept = default;
 
     const std::string& uid() const { return id; }
     Call& call() const { return *running; }
@@ -70,8 +61,10 @@ private:
     struct Unchecked {};
     Account(Call& call, std::string uid, Unchecked);
 
-    /// The path of one of the player's documents, in a buffer that the next path overwrites.
-    std::string_view pathOf(std::string_view folder, std::string_view name);
+    /// The path of one of the player's documents, in this thread's buffer, which the next path overwrites. A call
+    /// asks for the same few paths many times, and the store copies one only when it first meets it, so the buffer
+    /// spares an allocation for each account that a call opens.
+    static std::string_view pathOf(std::string_view folder, std::string_view uid, std::string_view name);
     template <class Part>
     Part& part(const char* name);
     /// Reading a part does not make it one to write back at the commit.
@@ -80,8 +73,6 @@ private:
 
     Call* running;
     std::string id;
-    /// A call asks for the same few paths many times, and the store copies one only when it first meets it.
-    std::string path;
 };
 
 } // namespace spotkick::server

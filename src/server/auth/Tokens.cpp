@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+#include <functional>
 #include <stdexcept>
 
 namespace spotkick::server {
@@ -20,7 +23,8 @@ std::string_view takeLast(std::string_view& token) {
 
 } // namespace
 
-Tokens::Tokens(const std::string& keyFile, Clock clock) : key(readFile(keyFile).value_or("")), clock(std::move(clock)) {
+Tokens::Tokens(const std::string& keyFile, Clock clock)
+    : key(readFile(keyFile).value_or("")), clock(std::move(clock)), signedTokens(2 * kMostSignedKept) {
     if (!key.empty())
         return;
     key = randomSecret();
@@ -49,16 +53,33 @@ std::optional<std::string> Tokens::verify(const TokenKind& kind, std::string_vie
     return std::string(uid);
 }
 
+static_assert(std::has_single_bit(Tokens::kMostSignedKept), "the table's places are found by masking the hash");
+
 bool Tokens::isSigned(std::string_view token, std::string_view claim, std::string_view signature) const {
+    const std::uint64_t hash = std::hash<std::string_view>{}(token);
+    const std::size_t mask = signedTokens.size() - 1;
+    const bool isKept = !token.empty() && token.size() <= std::tuple_size_v<decltype(SignedToken::text)>;
     const std::scoped_lock lock(signedLock);
-    if (signedTokens.contains(token))
-        return true;
+    std::size_t place = hash & mask;
+    for (; isKept && signedTokens[place].length != 0; place = (place + 1) & mask)
+        if (const SignedToken& known = signedTokens[place];
+            known.hash == hash && std::string_view(known.text.data(), known.length) == token)
+            return true;
     if (!secretsEqual(signature, sign(key, claim)))
         return false;
+    if (!isKept)
+        return true;
     // The tokens of those who have stopped playing go with the rest, and the others are signed once again.
-    if (signedTokens.size() >= kMostSignedKept)
-        signedTokens.clear();
-    signedTokens.emplace(token);
+    if (signedCount >= kMostSignedKept) {
+        std::ranges::fill(signedTokens, SignedToken{});
+        signedCount = 0;
+        place = hash & mask;
+    }
+    SignedToken& kept = signedTokens[place];
+    kept.hash = hash;
+    kept.length = static_cast<std::uint8_t>(token.size());
+    std::ranges::copy(token, kept.text.begin());
+    ++signedCount;
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "server/Clock.h"
 
+#include <array>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace spotkick::server {
 
@@ -45,15 +47,21 @@ private:
     /// hour, so the tokens found sound are remembered, whole, rather than signed again for every call.
     bool isSigned(std::string_view token, std::string_view claim, std::string_view signature) const;
 
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    /// A token found sound, kept whole beside the hash of its text in the place of the table where a search for it
+    /// starts or just after it, so that finding it reads one or two places rather than a bucket, a node and the text.
+    /// A place of length 0 is open. A token too long for a place is signed again at each use.
+    struct SignedToken {
+        std::uint64_t hash = 0;
+        std::uint8_t length = 0;
+        std::array<char, 119> text{};
     };
 
     std::string key;
     Clock clock;
     mutable std::mutex signedLock;
-    mutable std::unordered_set<std::string, TextHash, std::equal_to<>> signedTokens;
+    /// Never more than half full.
+    mutable std::vector<SignedToken> signedTokens;
+    mutable std::size_t signedCount = 0;
 };
 
 } // namespace spotkick::server

@@ -60,11 +60,12 @@ const std::string& Call::text(std::string_view name, std::size_t minLength, std:
 }
 
 std::string Call::name(std::string_view name, NameRule rule) const {
-    requireField(isValidUtf8(field(name)), name);
-    std::string tidied = tidyName(field(name));
-    if (!isAllowedName(tidied, rule))
+    const std::string& typed = field(name);
+    requireField(isValidUtf8(typed), name);
+    std::optional<std::string> tidied = allowedName(typed, rule);
+    if (!tidied)
         throw Refusal{refuseWith(ServerResponseCodes::NameNotAllowed).with("field", name)};
-    return tidied;
+    return std::move(*tidied);
 }
 
 const std::string& Call::id(std::string_view name) const {
@@ -78,9 +79,27 @@ const std::string& Call::field(std::string_view name) const {
     return *value;
 }
 
+std::optional<std::string> allowedName(std::string_view typed, NameRule rule) {
+    // Most names are printable ASCII, of which only the blank is invisible and none is dropped or refused: such a
+    // name is tidied by trimming its blanks, without decoding it into characters.
+    if (std::ranges::all_of(typed, [](char c) { return c >= ' ' && c <= '~'; })) {
+        const std::size_t first = typed.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view tidied = typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
+        if (tidied.size() < rule.shortest || tidied.size() > rule.longest)
+            return std::nullopt;
+        return std::string(tidied);
+    }
+    std::string tidied = tidyName(typed);
+    if (!isAllowedName(tidied, rule))
+        return std::nullopt;
+    return tidied;
+}
+
 bool isId(std::string_view text) {
     return !text.empty() && text.size() <= kMaxIdLength && std::ranges::all_of(text, [](unsigned char c) {
-        return c < 0x80 && (std::isalnum(c) || c == '-' || c == '_');
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
 }
 

@@ -53,6 +53,9 @@ private:
     Transaction transaction;
 };
 
+/// The text as `tidyName` leaves it, or none when `isAllowedName` refuses that.
+std::optional<std::string> allowedName(std::string_view typed, NameRule rule);
+
 /// Whether `Call::id` would accept the text.
 bool isId(std::string_view text);
 

@@ -4,10 +4,9 @@
 
 namespace spotkick::server {
 
-std::string toDocumentText(const model::UserGameState& state) {
-    // A player's state is about a thousand bytes: room for it at once spares growing the text seven times.
-    constexpr std::size_t kRoomForAState = 2048;
-    return jsonText(state, LeavingOut<model::PowerupData>{"levels"}, kRoomForAState);
+void writeDocumentText(std::string& text, const model::UserGameState& state) {
+    text.clear();
+    appendJson(text, state, LeavingOut<&model::PowerupData::levels>{});
 }
 
 } // namespace spotkick::server

@@ -1,10 +1,12 @@
 #include "server/store/RecordCache.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace spotkick::server {
 
 constexpr std::size_t kFirstSlots = 64;
+constexpr std::size_t kPathRoom = 64;
 
 RecordCache::RecordCache(std::size_t budgetBytes) : budget(budgetBytes), slots(kFirstSlots) {}
 
@@ -39,6 +41,10 @@ void RecordCache::keep(const std::string& path, Kept kept) {
         spareEntries.pop_back();
     }
     Entry& entry = entries[index];
+    // The paths of a player's documents differ by a few bytes, and an entry goes to whichever comes next: room for
+    // the longest of them spares growing its path each time.
+    if (entry.path.capacity() < path.size())
+        entry.path.reserve(std::max(path.size(), kPathRoom));
     entry.path = path;
     entry.kept = std::move(kept);
     entry.hash = hash;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -64,9 +65,10 @@ constexpr int kBusyMilliseconds = 200;
 /// The texts of the records kept decoded. What a few thousand players change most often fits.
 constexpr std::size_t kRecordBudgetBytes = 8 << 20;
 
-/// The documents whose rows are known, so that writing one finds its row at once rather than through the index of
-/// paths and then the table. What a few thousand players write fits; past it, the rows are found again as written.
-constexpr std::size_t kRowidsKept = 1 << 15;
+/// The places for documents whose rows are known, so that writing one finds its row at once rather than through the
+/// index of paths and then the table. What a few thousand players write fits; past it, the rows of the documents
+/// whose places others took are found again as written.
+constexpr std::size_t kKnownRowPlaces = 1 << 16;
 
 /// No byte of UTF-8 sorts after it.
 constexpr char kAfterEveryPath = '\xFF';
@@ -104,7 +106,7 @@ int Store::onCommit(void* copier, sqlite3* database, const char* /*name*/, int p
     return SQLITE_OK;
 }
 
-Store::Store(const std::string& file) : lock(file), records(kRecordBudgetBytes) {
+Store::Store(const std::string& file) : lock(file), records(kRecordBudgetBytes), knownRows(kKnownRowPlaces) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -240,18 +242,21 @@ void Store::commit(const std::vector<Document>& changes, const std::vector<Findi
 }
 
 void Store::write(const std::string& path, const std::string& text) {
-    if (const auto known = rowids.find(path); known != rowids.end()) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(path);
+    KnownRow& known = knownRows[hash & (knownRows.size() - 1)];
+    if (known.rowid != 0 && known.hash == hash) {
         sqlite3_stmt* statement = update.get();
-        check(sqlite3_bind_int64(statement, 1, known->second));
+        check(sqlite3_bind_int64(statement, 1, known.rowid));
         check(sqlite3_bind_text(statement, 2, path.data(), static_cast<int>(path.size()), SQLITE_STATIC));
         check(sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
         sqlite3_step(statement);
         check(sqlite3_reset(statement));
-        // The row checks its path, so a row that a lost batch took back, or that another document has since, is
-        // never written in its place: nothing changes, and the document is written as a new one.
+        // The row checks its path, so a row that a lost batch took back, that another document has since, or that
+        // another path of the same hash left here, is never written in its place: nothing changes, and the
+        // document is written as a new one.
         if (sqlite3_changes64(database.get()) == 1)
             return;
-        rowids.erase(known);
+        known = {};
     }
     sqlite3_stmt* statement = upsert.get();
     check(sqlite3_bind_text(statement, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC));
@@ -260,16 +265,15 @@ void Store::write(const std::string& path, const std::string& text) {
     while (sqlite3_step(statement) == SQLITE_ROW)
         rowid = sqlite3_column_int64(statement, 0);
     check(sqlite3_reset(statement));
-    if (!rowid)
-        return;
-    if (rowids.size() >= kRowidsKept)
-        rowids.clear();
-    rowids.emplace(path, *rowid);
+    if (rowid)
+        known = {hash, *rowid};
 }
 
 void Store::remove(const std::string& path) {
     run(erase, {path});
-    rowids.erase(path);
+    const std::uint64_t hash = std::hash<std::string_view>{}(path);
+    if (KnownRow& known = knownRows[hash & (knownRows.size() - 1)]; known.hash == hash)
+        known = {};
 }
 
 void Store::loseBatch() {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -126,8 +125,13 @@ private:
     std::uint64_t commits = 0;
     std::unique_ptr<sqlite3, Closer> database;
     std::unique_ptr<LogSyncer> syncer;
-    /// The row of each document that this store wrote, as far as it knows.
-    std::unordered_map<std::string, std::int64_t> rowids;
+    /// The row of a document that this store wrote, in the place that the hash of its path picks: as far as it
+    /// knows, since a later path may take the place. A row of 0 is none.
+    struct KnownRow {
+        std::uint64_t hash = 0;
+        std::int64_t rowid = 0;
+    };
+    std::vector<KnownRow> knownRows;
     Statement selectOne, selectRange, upsert, update, erase, begin, end, savepoint, release;
     Statement selectFinding, upsertFinding, findOffered, findByTrigrams, findByScan, lastFinding;
     std::unique_ptr<LogCopier> copier;

@@ -26,20 +26,28 @@ std::vector<std::string> Transaction::list(const std::string& prefix) {
 std::vector<Document> Transaction::commit() {
     std::vector<Document> changes;
     std::vector<Finding> findings;
+    std::string& text = scratchText();
     for (auto& [path, entry] : entries) {
         if (entry.exists && entry.toFinding && !entry.isFound)
             findings.push_back(entry.toFinding());
         if (entry.exists && !entry.toText)
             continue;
-        auto text = entry.exists ? std::optional(entry.toText()) : std::nullopt;
-        if (text != entry.storedText) {
-            if (text && entry.toFinding && entry.isFound)
-                findings.push_back(entry.toFinding());
-            changes.push_back({path, text});
-            // What is written is what the store will hold, whatever was read before.
-            entry.storedText = std::move(text);
-            entry.version = store.version();
-        }
+        if (entry.exists)
+            entry.toText(text);
+        if (entry.exists ? entry.storedText == text : !entry.storedText)
+            continue;
+        if (entry.exists && entry.toFinding && entry.isFound)
+            findings.push_back(entry.toFinding());
+        // What is written is what the store will hold, whatever was read before. The text that was read gives its
+        // room to the new one.
+        if (!entry.exists)
+            entry.storedText.reset();
+        else if (entry.storedText)
+            entry.storedText->assign(text);
+        else
+            entry.storedText = text;
+        changes.push_back({path, entry.storedText});
+        entry.version = store.version();
     }
     const std::uint64_t before = store.version();
     store.commit(changes, findings);
@@ -87,6 +95,11 @@ std::vector<Transaction::Entries::node_type>& Transaction::spareNodes() {
         return nodes;
     }();
     return spare;
+}
+
+std::string& Transaction::scratchText() {
+    thread_local std::string text;
+    return text;
 }
 
 void Transaction::recycle() {

@@ -29,7 +29,7 @@ public:
         if (!entry.exists)
             record = T{};
         entry.exists = true;
-        entry.toText = [&record] { return toDocumentText(record); };
+        entry.toText = [&record](std::string& text) { writeDocumentText(text, record); };
         return record;
     }
 
@@ -77,8 +77,8 @@ private:
         /// The store's version when the text was read.
         std::uint64_t version = 0;
         bool exists = storedText.has_value();
-        /// Set once the record has been handed out for editing.
-        std::function<std::string()> toText{};
+        /// Set once the record has been handed out for editing. Writes its text in place of what the string held.
+        std::function<void(std::string&)> toText{};
         std::function<Finding()> toFinding{};
         /// Whether the store holds a finding for what is stored.
         bool isFound = true;
@@ -106,6 +106,9 @@ private:
     /// This thread's emptied nodes, with their paths' room: each call loads a few documents, and each would
     /// otherwise cost the allocator a node and a path.
     static std::vector<Entries::node_type>& spareNodes();
+    /// Where this thread writes the text of an edited record to compare it with what is stored. Its room stays, so
+    /// that a record that has not changed costs no allocation.
+    static std::string& scratchText();
     /// Empties `entries`, keeping their nodes for the next transaction.
     void recycle();
 
