@@ -276,7 +276,7 @@ void HttpTransport::carryOutOrders() {
         if (request)
             waiting.erase(found);
         lock.unlock();
-        // The caller has hung up.
+        // Its connection has closed.
         if (!request)
             continue;
         evhttp_connection* connection = evhttp_request_get_connection(request);
@@ -307,7 +307,7 @@ void HttpTransport::closed(evhttp_connection* connection) {
     const auto request = waiting.find(id);
     if (request == waiting.end())
         return;
-    // A caller who hangs up while the request waits takes the request from its connection, which leaves it to us.
+    // A connection that fails while its request waits, as on a timeout, may leave the request to whoever holds it.
     if (!evhttp_request_get_connection(request->second))
         evhttp_request_free(request->second);
     waiting.erase(request);

@@ -41,13 +41,13 @@ public:
     /// The requests read since the last call, oldest first.
     std::vector<Request> takeRequests();
 
-    /// Answers the request, unless it has been answered or its caller has hung up.
+    /// Answers the request, unless it has been answered or its connection has closed.
     void answer(Id id, int code, std::string content, const char* contentType);
     /// The request's connection answers without end from now on, and is closed by `close` alone.
     void keepForStream(Id id);
     /// Closes the connection of a stream, whose socket nobody uses any longer.
     void close(Id id);
-    /// True until the request has been answered, has become a stream or its caller has hung up.
+    /// True until the request has been answered, has become a stream or its connection has closed.
     bool isWaiting(Id id) const;
     /// Waits until all that was asked of the transport has been done: each answer is on its connection's way.
     void awaitDone();
