@@ -116,6 +116,21 @@ TEST(DocumentText, GivesEachStoredRecordAsTheTreeGaveIt) {
     expectTheTreesText(Json());
 }
 
+TEST(DocumentText, IsParsedAsTheLibraryParsesIt) {
+    const char* const texts[] = {
+        R"({"b":{"d":[1,{"e":[],"f":{}},-2.5e3,null],"c":"\u00e9\n\ud83c\udfc6"},"a":true,"z":false})",
+        R"({"twice":1,"other":[{"twice":2,"twice":3}],"twice":4})",
+        R"([18446744073709551615,-9223372036854775808,0.1,1E300,[],[[{}]]])",
+        R"("alone")",
+        "7",
+        " { } ",
+    };
+    for (const char* text : texts)
+        EXPECT_EQ(parseDocumentText(text).dump(), Json::parse(text).dump()) << text;
+    for (const char* broken : {"", "{", R"({"a":1,})", "[1] 2", "[1E400]", "{\"a\" 1}"})
+        EXPECT_THROW(parseDocumentText(broken), std::runtime_error) << broken;
+}
+
 } // namespace
 
 } // namespace spotkick::server
