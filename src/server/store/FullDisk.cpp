@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -21,7 +22,10 @@ const std::atomic<bool>* diskOf(const char* file) {
         return nullptr;
     const std::string_view name = file;
     const std::lock_guard lock(mutex);
-    const auto found = std::ranges::find_if(disks, [&](const auto& disk) { return name.starts_with(disk.first); });
+    // The database itself, or its log or journal beside it.
+    const auto found = std::ranges::find_if(disks, [&](const auto& disk) {
+        return name.starts_with(disk.first) && (name.size() == disk.first.size() || name[disk.first.size()] == '-');
+    });
     return found == disks.end() ? nullptr : found->second;
 }
 
@@ -147,6 +151,13 @@ int open(sqlite3_vfs* own, sqlite3_filename name, sqlite3_file* file, int flags,
     return result;
 }
 
+/// As SQLite opens a file: by its full path, with its links followed.
+std::string fullPathOf(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    return error ? file : path.string();
+}
+
 sqlite3_vfs makeFileSystem() {
     sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
     sqlite3_vfs own = *system;
@@ -160,7 +171,7 @@ sqlite3_vfs makeFileSystem() {
 
 } // namespace
 
-FullDisk::FullDisk(std::string database) : database(std::move(database)) {
+FullDisk::FullDisk(const std::string& database) : database(fullPathOf(database)) {
     const std::lock_guard lock(mutex);
     disks.emplace_back(this->database, &isFull);
 }

@@ -11,7 +11,7 @@ namespace spotkick::server {
 class FullDisk {
 public:
     /// From now until it goes, the files of `database` (its log and journal too) are opened through it.
-    explicit FullDisk(std::string database);
+    explicit FullDisk(const std::string& database);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
