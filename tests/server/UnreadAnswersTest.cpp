@@ -45,7 +45,7 @@ void PrintTo(const Flood& flood, std::ostream* out) {
     *out << flood.name;
 }
 
-/// In MB, over what the server held before the flood.
+/// In MB, over what the server held before the flood: about 20 MB, so 150 MB in all.
 constexpr double kMostGrowth = 130 + kQuarantine;
 constexpr double kMostKeptAfterClose = 20 + kQuarantine;
 
@@ -83,9 +83,9 @@ TEST_P(UnreadAnswersTest, HoldsLittleOfTheServerAndGivesItBackWhenItCloses) {
     double peak = start;
     std::vector<double> answerTimes;
     {
-        auto socket = std::make_unique<RawSocket>(RawSocket::Kind::Tcp, server.port());
+        const RawSocket socket(RawSocket::Kind::Tcp, server.port());
         std::atomic<bool> stop = false;
-        std::thread pourer(pour, std::cref(*socket), fill(GetParam().request), std::cref(stop));
+        std::thread pourer(pour, std::cref(socket), fill(GetParam().request), std::cref(stop));
         // A server that keeps what comes fails the test long before it fills the machine.
         for (const auto end = Clock::now() + 10s; Clock::now() < end && peak - start < kMostGrowth;) {
             const auto sent = Clock::now();
