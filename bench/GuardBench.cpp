@@ -2,8 +2,10 @@
 #include "bench/RelayPlayers.h"
 
 #include <fmt/core.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -18,6 +20,7 @@ constexpr auto kFlood = 5s;
 constexpr int kEventsPerSecond = 50;
 constexpr int kTricklers = 2000;
 constexpr auto kMostWaitForClosing = 30s;
+constexpr auto kUnreadFlood = 10s;
 
 /// Two players in a room, and a third who comes later.
 class Room : public RelayPlayers {
@@ -97,6 +100,68 @@ const Benchmark trickle("guard-http", [] {
     }
     report("guard-http-nine-in-ten-closed", millisecondsSince(start), "ms");
     report("guard-http-closed", 100.0 * static_cast<double>(closed()) / kTricklers, "%");
+});
+
+/// Sends the request again and again on one connection, as fast as the server takes it, and never reads an answer.
+class UnreadFlood {
+public:
+    UnreadFlood(int port, const std::string& request) : socket(RawSocket::Kind::Tcp, port) {
+        while (burst.size() < 64 * 1024)
+            burst += request;
+        pourer = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested() && !socket.isClosed())
+                if (::send(socket.descriptor(), burst.data(), burst.size(), MSG_DONTWAIT | MSG_NOSIGNAL) <= 0)
+                    std::this_thread::sleep_for(1ms);
+        });
+    }
+
+private:
+    RawSocket socket;
+    std::string burst;
+    std::jthread pourer;
+};
+
+/// The server's most resident memory in MB during the flood, then once a second has passed since it closed; and the
+/// bystander's answer times in ms meanwhile.
+struct Flooded {
+    double peak = 0;
+    double after = 0;
+    std::vector<double> answers;
+};
+
+Flooded flood(const test::ServerProcess& server, const std::string& request, const CrowdMember& bystander) {
+    Flooded flooded;
+    {
+        const UnreadFlood flood(server.port(), request);
+        for (const auto end = Clock::now() + kUnreadFlood; Clock::now() < end;) {
+            flooded.peak = std::max(flooded.peak, residentMegabytes(server.pid()));
+            flooded.answers.push_back(answerTime(server.port(), bystander.idToken));
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    std::this_thread::sleep_for(1s);
+    flooded.after = residentMegabytes(server.pid());
+    return flooded;
+}
+
+const Benchmark unread("guard-http-unread-memory", [] {
+    test::ServerProcess server;
+    const std::vector<CrowdMember> members = signUp(server, 2);
+    report("guard-http-unread-memory-floor", residentMegabytes(server.pid()), "MB");
+    const Flooded unsigned_ = flood(server, "GET /nothing HTTP/1.1\r\n\r\n", members[1]);
+    report("guard-http-unread-memory", unsigned_.peak, "MB");
+    report("guard-http-unread-memory-after", unsigned_.after, "MB");
+    const Flooded signedIn = flood(server,
+                                   fmt::format("POST /functions/game_api_v1/loadgamedata HTTP/1.1\r\n"
+                                               "Authorization: Bearer {}\r\nContent-Length: 0\r\n\r\n",
+                                               members[0].idToken),
+                                   members[1]);
+    report("guard-http-unread-memory-signed-in", signedIn.peak, "MB");
+    report("guard-http-unread-memory-signed-in-after", signedIn.after, "MB");
+    std::vector<double> answers = unsigned_.answers;
+    answers.insert(answers.end(), signedIn.answers.begin(), signedIn.answers.end());
+    report("guard-http-unread-memory-bystander", percentile(answers, 0.5), "ms");
+    report("guard-http-unread-memory-bystander-p99", percentile(answers, 0.99), "ms");
 });
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <span>
+#include <sstream>
 
 namespace spotkick::bench {
 namespace {
@@ -38,9 +40,29 @@ double measureFloor() {
     return perSecond(commits, kPhase);
 }
 
-/// Players who each hold a live stream and take turns to rename their teams.
+/// The processor time in ms that the server's calls' thread, its first, has taken so far.
+double callsThreadMilliseconds(int pid) {
+    std::ifstream stat(fmt::format("/proc/{}/task/{}/stat", pid, pid));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the name, which is in brackets and may hold spaces, from the state on.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double user = 0;
+    double system = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number)
+        if (number == 14)
+            user = std::stod(field);
+        else if (number == 15)
+            system = std::stod(field);
+    return (user + system) * 1000 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+/// Players who each hold a live stream and take turns to rename their teams, or to make the calls of a mixed load.
 class Renamers {
 public:
+    /// Each player's calls then go in turn: a rename, a bag of diamonds and a pack of gold, which the diamonds pay for.
+    void mixCalls() { isMixed = true; }
+
     Renamers(test::ServerProcess& server, int count) : count(count) {
         for (CrowdMember& member : signUp(server, count)) {
             const std::string address = fmt::format("127.0.0.{}", 2 + players.size() % kAddresses);
@@ -95,12 +117,18 @@ private:
     Player& nextPlayer() { return players[callCount % players.size()]; }
 
     void rename(Player& player) {
-        const std::string form = fmt::format("{}&name=Team{}", player.member.teamForm, ++callCount);
+        constexpr int kBagOfDiamonds = 125;
+        constexpr int kPackOfGold = 130;
+        const std::size_t turn = isMixed ? callCount / players.size() % 3 : 0;
+        const std::string form = turn == 0 ? fmt::format("{}&name=Team{}", player.member.teamForm, callCount + 1)
+                                           : fmt::format("offerId={}", turn == 1 ? kBagOfDiamonds : kPackOfGold);
+        ++callCount;
         player.calls.receive();
         player.callTime = Clock::now();
-        player.calls.send(fmt::format("POST /functions/game_api_v1/updateteaminfo HTTP/1.1\r\n"
+        player.calls.send(fmt::format("POST /functions/game_api_v1/{} HTTP/1.1\r\n"
                                       "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-                                      player.member.idToken, form.size(), form));
+                                      turn == 0 ? "updateteaminfo" : "buyshopoffer", player.member.idToken, form.size(),
+                                      form));
         ++waiting;
     }
 
@@ -134,6 +162,7 @@ private:
     std::size_t callCount = 0;
     int snapshots = 0;
     int waiting = 0;
+    bool isMixed = false;
     Clock::time_point lastHeard;
 };
 
@@ -326,17 +355,32 @@ const Benchmark loadBystander("server-load", [] {
 });
 
 const Benchmark serverLoad("server", [] {
-    report("server-floor", measureFloor(), "commits/s");
+    const double floor = measureFloor();
+    report("server-floor", floor, "commits/s");
 
     test::ServerProcess server;
     Renamers players(server, kPlayers);
+    const double renamesBefore = callsThreadMilliseconds(server.pid());
     const auto [writes, delays] = players.runFlatOut();
+    const double renamesTime = callsThreadMilliseconds(server.pid()) - renamesBefore;
     report("server-writes", writes, "calls/s");
+    report("server-writes-thread", 1000 * renamesTime / (writes * std::chrono::duration<double>(kPhase).count()),
+           "us/call");
     report("server-writes-p99", percentile(delays, 0.99), "ms");
     // As many again join, so that twice as many listen while half of them call.
     Renamers latecomers(server, kPlayers);
     report("server-push-p99", percentile(latecomers.runAt(writes / 2), 0.99), "ms");
     report("server-memory", residentMegabytes(server.pid()), "MB");
+
+    players.mixCalls();
+    const double threadBefore = callsThreadMilliseconds(server.pid());
+    const double mixed = players.runFlatOut().first;
+    const double threadTime = callsThreadMilliseconds(server.pid()) - threadBefore;
+    report("server-writes-mixed", mixed, "calls/s");
+    report("server-writes-mixed-thread", 1000 * threadTime / (mixed * std::chrono::duration<double>(kPhase).count()),
+           "us/call");
+    report("server-writes-mixed-floors", mixed / floor, "floors");
+    report("server-writes-mixed-p99", percentile(players.runAt(mixed / 2), 0.99), "ms");
 });
 
 } // namespace

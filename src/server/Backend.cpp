@@ -139,7 +139,14 @@ void Backend::commitOpenBatch() {
         flushed.ticket = documents.endBatch();
     } catch (const std::exception& fault) {
         log::error("Backend batch of {} calls failed: {}", flushed.calls.size(), fault.what());
+        // It is answered as soon as the batches before it are, which raise the store's signal; with none before it,
+        // nothing would.
         flushed.isKept = false;
+        flushed.ticket = flushing.empty() ? 0 : flushing.back().ticket;
+        flushing.push_back(std::move(flushed));
+        if (flushing.size() == 1)
+            answerDurable();
+        return;
     }
     flushing.push_back(std::move(flushed));
 }

@@ -73,7 +73,7 @@ TEST_F(MatchScenario, WhatTheServerCouldNotSaveIsToldSoAndPaysNothingUntilItCanW
     editPlayer([](Account account) { account.game().diamonds = 500; });
     const model::UserGameState before = DataProxy::gameState();
     const int energy = model::UserGameState::getEnergyAmount();
-    bool& full = server.server().backend().store().failsAsIfFull;
+    std::atomic<bool>& full = server.server().backend().store().failsAsIfFull();
 
     full = true;
     kickOff();
@@ -109,7 +109,7 @@ TEST_F(MatchScenario, WhatTheServerCouldNotSaveIsToldSoAndPaysNothingUntilItCanW
 TEST_F(MatchScenario, AMatchWhoseResultCouldNotBeSavedGivesItsEnergyBackOnceTheStoreCanWrite) {
     startGame();
     const int energy = model::UserGameState::getEnergyAmount();
-    bool& full = server.server().backend().store().failsAsIfFull;
+    std::atomic<bool>& full = server.server().backend().store().failsAsIfFull();
 
     kickOff();
     settle();

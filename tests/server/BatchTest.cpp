@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <poll.h>
+
 #include <thread>
 
 namespace spotkick::server {
@@ -92,6 +94,33 @@ TEST_F(BatchTest, CallsThatComeWhileABatchReachesTheDiskAreCommittedTogetherOnce
     using Answer = std::tuple<std::string, bool, std::string>;
     EXPECT_THAT(answers, testing::ElementsAre(Answer{"a", true, "1"}, Answer{"b", true, "2"}, Answer{"c", true, "3"}));
     EXPECT_THAT(published, testing::ElementsAre("counters/a", "counters/b", "counters/c"));
+}
+
+TEST_F(BatchTest, ABatchThatTheDiskCannotTakeIsRefusedAtOnceAndTheNextIsKept) {
+    // The loop answers only when the store says that a batch has become durable.
+    const auto answerAsTheLoopDoes = [&](std::size_t expected) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+             answers.size() < expected && std::chrono::steady_clock::now() < end;) {
+            pollfd durable{.fd = backend.durableDescriptor(), .events = POLLIN};
+            if (::poll(&durable, 1, 10) > 0)
+                backend.answerDurable();
+        }
+    };
+    using Answer = std::tuple<std::string, bool, std::string>;
+    count("a", 1);
+    backend.commitBatch();
+    backend.store().failsAsIfFull() = true;
+    count("a", 2);
+    count("b", 3);
+    backend.commitBatchInBackground();
+    answerAsTheLoopDoes(3);
+    EXPECT_THAT(answers, testing::ElementsAre(Answer{"a", true, "1"}, Answer{"a", false, "1"}, Answer{"b", false, ""}));
+
+    backend.store().failsAsIfFull() = false;
+    count("b", 4);
+    backend.commitBatchInBackground();
+    answerAsTheLoopDoes(4);
+    EXPECT_THAT(answers, testing::ElementsAre(testing::_, testing::_, testing::_, Answer{"b", true, "4"}));
 }
 
 } // namespace

@@ -116,6 +116,51 @@ TEST(DocumentText, GivesEachStoredRecordAsTheTreeGaveIt) {
     expectTheTreesText(Json());
 }
 
+TEST(DocumentText, IsParsedAsTheLibraryParsesIt) {
+    const std::string texts[] = {
+        R"({"b":{"d":[1,{"e":[],"f":{}},-2.5e3,null],"c":"x"},"a":true,"z":false})",
+        R"({"twice":1,"other":[{"twice":2,"twice":3}],"twice":4})",
+        R"([18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809,-0,0.1,1E300,2e-320])",
+        R"([[],[[{}]],"\u00e9\n\ud83c\udfc6\"\\\/\b\f\r\t\u0000"])",
+        "\"A\xc3\xa7\xe2\x9a\xbd\xf0\x9f\x8f\x86\x7f ok\"",
+        "7",
+        " \t\r\n{ } ",
+        toDocumentText(richState()),
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(parseDocumentText(text).dump(), Json::parse(text).dump()) << text;
+    const std::string broken[] = {
+        "",
+        "{",
+        R"({"a":1,})",
+        "[1] 2",
+        "[1E400]",
+        "{\"a\" 1}",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[-]",
+        "[+1]",
+        "tru",
+        "[nul]",
+        R"(["\ud83c"])",
+        R"(["\udfc6"])",
+        R"(["\x"])",
+        R"(["\u12"])",
+        "\"\x01\"",
+        "\"\xff\"",
+        "\"\xc3\"",
+        "\"\xe0\x80\x80\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"",
+        "\"open",
+    };
+    for (const std::string& text : broken) {
+        EXPECT_THROW(parseDocumentText(text), std::runtime_error) << text;
+        EXPECT_FALSE(Json::accept(text)) << text;
+    }
+}
+
 } // namespace
 
 } // namespace spotkick::server

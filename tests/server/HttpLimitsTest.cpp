@@ -2,7 +2,9 @@
 #include "tests/support/TestPlayer.h"
 #include "tests/support/TestServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
 #include <thread>
 
@@ -132,6 +134,30 @@ TEST_F(HttpLimitsTest, CallersWhoHangUpBeforeTheirAnswersCostNothingMore) {
     }
     trickle({}, 100ms);
     EXPECT_EQ(player.errorOf("inboxcheck"), "");
+}
+
+TEST_F(HttpLimitsTest, EachRequestSentBeforeAHalfCloseIsAnsweredInTurn) {
+    const Json& team = player.loaded["userState"]["gameState"]["teamInfo"];
+    const std::string token = player.idToken();
+    const auto rename = [&](int number) {
+        const std::string form = fmt::format("avatarId={}&stadId={}&userLogo=0&name=Halfway{}", team["avatarId"].dump(),
+                                             team["stadId"].dump(), number);
+        return fmt::format("POST /functions/game_api_v1/updateteaminfo HTTP/1.1\r\nAuthorization: Bearer {}\r\n"
+                           "Content-Length: {}\r\n\r\n{}",
+                           token, form.size(), form);
+    };
+    const RawSocket socket(RawSocket::Kind::Tcp, server.port());
+    socket.send(rename(1) + "GET /nothing HTTP/1.1\r\n\r\n" + rename(2) +
+                "GET /AssetBundles_1.0.0/Android/langbundle HTTP/1.1\r\n\r\n" + rename(3));
+    ::shutdown(socket.descriptor(), SHUT_WR);
+    std::string answers;
+    server.waitUntil([&] { return (answers += socket.receive(), socket.isClosed()); });
+
+    std::vector<std::string> statuses;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 ", at)) != std::string::npos; at += 9)
+        statuses.push_back(answers.substr(at + 9, 3));
+    EXPECT_THAT(statuses, testing::ElementsAre("200", "404", "200", "200", "200"));
+    EXPECT_EQ(player.state("gameState/teamInfo/name"), "Halfway3");
 }
 
 } // namespace

@@ -56,9 +56,9 @@ TEST_F(TransactionTest, WhatIsReadIsWhatWasLastCommittedHoweverTheTransactionsBe
     {
         Transaction refused(store);
         refused.edit<int>("counter") = 5;
-        store.failsAsIfFull = true;
+        store.failsAsIfFull() = true;
         EXPECT_THROW(refused.commit(), StoreFailure);
-        store.failsAsIfFull = false;
+        store.failsAsIfFull() = false;
     }
     EXPECT_EQ(stored(), 3);
 

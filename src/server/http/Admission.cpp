@@ -25,6 +25,11 @@ using namespace std::chrono;
 /// For the store, the relay, the mail and the log, whatever the connections take.
 constexpr rlim_t kReservedDescriptors = 64;
 
+/// What a connection's input may hold before it is read no further: the longest head, or a whole chunk of the longest
+/// body, which are taken from it only once they are whole. It bounds what a caller may leave unread while libevent
+/// writes an answer of its own, such as to a request it cannot parse.
+constexpr std::size_t kMostUnreadBytes = kMaxHeaderBytes + kMaxBodyBytes;
+
 /// Given up for a moment when the descriptors run out, so that a caller who waits can be told no. One for the process,
 /// whose servers each listen on a thread of their own.
 int spareDescriptor = -1;
@@ -87,6 +92,7 @@ Admission::Admission(event_base& events, evhttp& http, evhttp_bound_socket& list
         [](event_base* base, void* self) {
             bufferevent* socket = bufferevent_socket_new(base, -1, BEV_OPT_CLOSE_ON_FREE);
             bufferevent_incref(socket);
+            bufferevent_setwatermark(socket, EV_READ, 0, kMostUnreadBytes);
             auto& admission = *static_cast<Admission*>(self);
             admission.waiting.push_back(socket);
             // libevent accepts all who wait in one go, and the descriptors of the connections that make room are

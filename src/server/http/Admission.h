@@ -21,6 +21,10 @@ struct evhttp_request;
 
 namespace spotkick::server {
 
+/// The most that a request's head, and its body, may hold.
+inline constexpr int kMaxHeaderBytes = 8 * 1024;
+inline constexpr int kMaxBodyBytes = 64 * 1024;
+
 /// How much of the HTTP port one client may take.
 struct HttpLimits {
     /// From a connection's opening, or the first byte of a later request, to the end of the request's body.

@@ -55,8 +55,6 @@ private:
 
 namespace {
 
-constexpr int kMaxHeaderBytes = 8 * 1024;
-constexpr int kMaxBodyBytes = 64 * 1024;
 constexpr int kIdleSeconds = 120;
 constexpr timeval kSweepBeat{.tv_sec = 1, .tv_usec = 0};
 
@@ -289,6 +287,10 @@ void HttpTransport::carryOutOrders() {
         evhttp_add_header(evhttp_request_get_output_headers(request), "Content-Type", order.contentType);
         evbuffer_add(evhttp_request_get_output_buffer(request), order.content.data(), order.content.size());
         evhttp_send_reply(request, order.code, nullptr, nullptr);
+        // libevent reads on while it writes an answer, only to see whether the caller closes, and would keep all that
+        // a caller who never reads goes on sending. The connection is read again once its answer has gone, so that it
+        // holds one request and one answer at a time, and each request that came before a half-close is answered.
+        bufferevent_disable(evhttp_connection_get_bufferevent(connection), EV_READ);
     }
 
     lock.lock();

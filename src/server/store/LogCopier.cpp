@@ -1,6 +1,7 @@
 #include "server/store/LogCopier.h"
 
 #include "core/Log.h"
+#include "server/store/FullDisk.h"
 
 #include <fmt/core.h>
 #include <pthread.h>
@@ -47,7 +48,7 @@ void letNoCopyCrossAFork() {
 } // namespace
 
 LogCopier::LogCopier(const std::string& file) {
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, FullDisk::fileSystem()) != SQLITE_OK ||
         sqlite3_exec(connection, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(connection);
         sqlite3_close(connection);

@@ -106,9 +106,11 @@ int Store::onCommit(void* copier, sqlite3* database, const char* /*name*/, int p
     return SQLITE_OK;
 }
 
-Store::Store(const std::string& file) : lock(file), records(kRecordBudgetBytes), knownRows(kKnownRowPlaces) {
+Store::Store(const std::string& file)
+    : lock(file), disk(file), records(kRecordBudgetBytes), knownRows(kKnownRowPlaces) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FullDisk::fileSystem());
     database.reset(opened);
     if (result != SQLITE_OK || sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(fmt::format("cannot open {}: {}", file, sqlite3_errmsg(opened)));
@@ -202,8 +204,6 @@ std::vector<std::string> Store::find(const Statement& statement, const std::stri
 void Store::commit(const std::vector<Document>& changes, const std::vector<Finding>& findings) {
     if (changes.empty() && findings.empty())
         return;
-    if (failsAsIfFull)
-        throw StoreFailure("the store failed: database or disk is full");
     if (batch == BatchState::Lost)
         throw StoreFailure("the store failed: the batch was lost");
     const bool isInOwnTransaction = batch == BatchState::None;

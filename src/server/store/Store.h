@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/store/FullDisk.h"
 #include "server/store/LogCopier.h"
 #include "server/store/LogSyncer.h"
 #include "server/store/RecordCache.h"
@@ -84,8 +85,9 @@ public:
     /// While it is set, no batch becomes durable. For the tests of what is answered meanwhile.
     void holdFlushes(bool isHeld) { syncer->hold(isHeld); }
 
-    /// While it is set, every commit fails as it would on a full disk. For the tests of what players are told then.
-    bool failsAsIfFull = false;
+    /// While it is set, every write to the store's files fails as on a full disk. For the tests of what players are
+    /// told then.
+    std::atomic<bool>& failsAsIfFull() { return disk.isFull; }
 
 private:
     /// Held for the life of the store. It is a lock of its own kind, apart from SQLite's, and the descriptor stays open
@@ -120,6 +122,7 @@ private:
     void loseBatch();
 
     FileLock lock;
+    FullDisk disk;
     BatchState batch = BatchState::None;
     RecordCache records;
     std::uint64_t commits = 0;
