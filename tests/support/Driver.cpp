@@ -134,6 +134,12 @@ void Driver::tapAt(Vec2 position) {
     step();
 }
 
+void Driver::pressNow(std::string_view path) {
+    const Vec2 position = canTouch(path) ? find(path)->globalRect().centre() : reach(path);
+    stage().input().press(kFinger, position);
+    stage().input().release(kFinger);
+}
+
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const long frames = std::max(std::lround(seconds / kFrame), 1L);
     settleTouches();
