@@ -52,7 +52,8 @@ public:
 
 private:
     Vec2 reach(std::string_view path);
-    static bool wouldIgnoreATouch();
+    static bool wouldIgnoreATouch(Vec2 position);
+    void settleTouchesAt(Vec2 position);
     /// Where to touch the node, once it can be touched and touches are taken.
     Vec2 reachSettled(std::string_view path);
 };

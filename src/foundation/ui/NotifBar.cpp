@@ -87,16 +87,19 @@ void NotifBar::show() {
 }
 
 void NotifBar::hide() {
+    if (!_isBusy)
+        return;
     actionBtn->onClick.clear();
     tween::killAll(node());
     slideOut(0);
 }
 
 void NotifBar::slideOut(float delay) {
-    // A tap meant for the banner's button must not reach what it uncovers. The match's controls are left alone.
-    const auto quieten = [] {
+    // A tap meant for the banner's button must not reach what it uncovers; the rest of the screen goes on answering,
+    // and so do the match's controls.
+    const auto quieten = [this] {
         if (!BaseScreen::isCurrent(ScreenType::Match))
-            stage().input().ignoreNewTouchesFor(kSlideSeconds + kSettleSeconds);
+            stage().input().ignoreNewTouchesIn(node().globalRect(), kSlideSeconds + kSettleSeconds);
     };
     tween::moveAnchored(node(), _startPos, kSlideSeconds).delay(delay).onStart(quieten).onComplete([this] {
         _isBusy = false;

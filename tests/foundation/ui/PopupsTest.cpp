@@ -108,6 +108,35 @@ TEST_F(Ui, BannersTakeTurnsAndAnActionClosesThePopupsFirst) {
     EXPECT_FALSE(bannerInView());
 }
 
+/// A tap that comes soon after a screen opens, or a banner goes, is the player's, unless it lands where the banner was.
+class EarlyTaps : public SceneTest {
+protected:
+    void SetUp() override { open("Main"); }
+    void tapPlaySoon(float afterSeconds) {
+        int clicks = 0;
+        const Owner listener;
+        find("buttons/playBtn")->get<Button>()->onClick.connect(listener, [&clicks] { ++clicks; });
+        wait(afterSeconds);
+        pressNow("buttons/playBtn");
+        step();
+        EXPECT_EQ(clicks, 1) << afterSeconds << " s later";
+        BasePopup::removeAll();
+        openScreen(ScreenType::Main);
+    }
+};
+
+TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerHasJustGone) {
+    openScreen(ScreenType::Main);
+    tapPlaySoon(0.2f);
+
+    showNotice("gone soon");
+    const Node& banner = *find("notifBar");
+    wait(3.5f);
+    const Rect bannerInView = banner.globalRect();
+    tapPlaySoon(0.05f);
+    EXPECT_GT(stage().input().ignoresTouchesUntil(bannerInView.centre()), stage().realTime()) << "where it was";
+}
+
 TEST_F(Ui, OnlyAFreshInboxMessageRaisesABanner) {
     NotifBar::instance().init();
     for (const auto& [age, announced] : {std::pair(301, false), {300, true}}) {
