@@ -5,6 +5,10 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/ScriptedPlayer.h"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
+
 namespace spotkick::bench {
 namespace {
 
@@ -15,18 +19,25 @@ constexpr int kMatches = 50;
 constexpr int kStepsPerPicture = 600;
 constexpr int kRestSeconds = 3600;
 
-/// A long sitting in one window: matches against the real server, with a walk through the menus after each.
+/// A long sitting in one window: matches against the real server, with a walk through the menus after each. Every
+/// frame is a step of the scenario, so the game's copy of the server's clock keeps to the server's. SOAK_MATCHES asks
+/// for a longer sitting, and SOAK_SERIES for each match's figure on the standard error.
 class Soak : public test::Scenario {
 public:
     void TestBody() override {
+        const char* matches = std::getenv("SOAK_MATCHES");
+        const int total = matches ? std::atoi(matches) : kMatches;
+        const bool printsSeries = std::getenv("SOAK_SERIES") != nullptr;
         startGame();
         window.emplace(stage(), kBenchWindow);
         double warm = 0;
-        for (int played = 1; played <= kMatches; ++played) {
+        for (int played = 1; played <= total; ++played) {
             playMatch(played);
             visitMenus();
             if (played == kWarmUpMatches)
                 warm = residentMegabytesAtRest();
+            else if (printsSeries)
+                fmt::print(stderr, "soak-series {} {:.1f}\n", played, residentMegabytesAtRest());
         }
         report("soak-growth", residentMegabytesAtRest() - warm, "MB");
         report("soak-memory", residentMegabytes(), "MB");
@@ -36,7 +47,12 @@ private:
     void step() override {
         Scenario::step();
         if (window && ++steps % kStepsPerPicture == 0)
-            timeFrame(*window);
+            drawFrame(*window);
+    }
+
+    void drawnStep() {
+        step();
+        drawFrame(*window);
     }
 
     /// On the home screen, once the caches have let go of what it does not draw, as they do when a match ends, and
@@ -45,8 +61,8 @@ private:
         openScreen(ScreenType::Main);
         settle();
         TextureRelease::ask();
-        timeFrame(*window);
-        timeFrame(*window);
+        drawnStep();
+        drawnStep();
         return residentMegabytes();
     }
 
@@ -66,13 +82,13 @@ private:
     void visitMenus() {
         for (const ScreenType screen : {ScreenType::Team, ScreenType::Events, ScreenType::Friends, ScreenType::Main}) {
             openScreen(screen);
-            timeFrame(*window);
+            drawnStep();
         }
         passTime(kRestSeconds);
         for (const PopupType popup : {PopupType::Shop, PopupType::Settings, PopupType::LevelProgress}) {
             openPopup(popup);
             settle();
-            timeFrame(*window);
+            drawFrame(*window);
             BasePopup::removeAll();
         }
     }

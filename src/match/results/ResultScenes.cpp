@@ -2,6 +2,7 @@
 #include "foundation/model/DataProxy.h"
 #include "match/ai/BotTeamFactory.h"
 #include "match/lobby/LobbyPanel.h"
+#include "match/rules/Rematch.h"
 #include "match/view/MatchScreen.h"
 #include "online/rooms/NetClientManager.h"
 
@@ -40,6 +41,17 @@ auto saveLastChest(std::string roomName) {
     };
 }
 
+/// The rival turns the rematch down a second before the picture, once the rewards have been counted.
+void turnRematchDown(const game::Match& match) {
+    const auto turnDown = [] { MatchScreen::current()->node().get<game::Rematch>()->rematchRequestRejected(); };
+    // The match drops its own timers at the whistle.
+    MatchScreen::of(match).after(kRewardsCounted - 1, turnDown);
+}
+
+void asFriendly(game::Match&) {
+    NetClientManager::instance().privateRoomInfo = {.name = "rn", .isFriendly = true};
+}
+
 const Scene scenes[] = {
     {"Lobby", [] { openScreen(ScreenType::Match); }, 3},
     {"LobbyVersus",
@@ -53,9 +65,17 @@ const Scene scenes[] = {
     resultScene("ResultWin", 3, 1, saveLastChest("this")),
     resultScene("ResultDraw", 2, 2, saveLastChest("earlier")),
     resultScene("ResultLoss", 0, 2, saveLastChest("earlier")),
-    resultScene(
-        "ResultDuel", 4, 3,
-        [](game::Match&) { NetClientManager::instance().privateRoomInfo = {.name = "rn", .isFriendly = true}; }),
+    resultScene("ResultRivalLeft", 0, 3,
+                [](game::Match& match) {
+                    saveLastChest("earlier")(match);
+                    turnRematchDown(match);
+                }),
+    resultScene("ResultDuel", 4, 3, asFriendly),
+    resultScene("ResultDuelRivalLeft", 1, 2,
+                [](game::Match& match) {
+                    asFriendly(match);
+                    turnRematchDown(match);
+                }),
     resultScene("ResultTutorial", 3, 0, [](game::Match& match) { match.isTutorialMatch = true; }),
 };
 
