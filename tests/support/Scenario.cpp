@@ -93,7 +93,7 @@ void Scenario::settle() {
 }
 
 void Scenario::passTime(int seconds) {
-    // A call sent in the last frame has not reached the server yet, and would reach it hours after its deadline.
+    // A call sent in the last frame has not reached the server yet, and would reach it past its deadline.
     waitUntil([] { return !net::backEnd().isAwaitingReply(); });
     server.passTime(seconds);
     if (game)
