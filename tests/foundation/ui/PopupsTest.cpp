@@ -1,3 +1,4 @@
+#include "foundation/config/Config.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/ui/AlertPopup.h"
@@ -6,6 +7,7 @@
 #include "foundation/ui/NotifBar.h"
 #include "foundation/ui/ToolTipPopover.h"
 #include "foundation/ui/UiRoot.h"
+#include "shell/AdManager.h"
 #include "tests/support/SceneTest.h"
 
 namespace spotkick::test {
@@ -125,7 +127,10 @@ protected:
     }
 };
 
-TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerHasJustGone) {
+TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerOrAnAdvertHasJustGone) {
+    const auto isQuietAt = [](Vec2 position) {
+        return stage().input().ignoresTouchesUntil(position) > stage().realTime();
+    };
     openScreen(ScreenType::Main);
     tapPlaySoon(0.2f);
 
@@ -134,7 +139,18 @@ TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerHasJustGone) {
     wait(3.5f);
     const Rect bannerInView = banner.globalRect();
     tapPlaySoon(0.05f);
-    EXPECT_GT(stage().input().ignoresTouchesUntil(bannerInView.centre()), stage().realTime()) << "where it was";
+    EXPECT_TRUE(isQuietAt(bannerInView.centre())) << "where the banner was";
+
+    Config::instance().adsEnabled = true;
+    model::ownTeam().stats.matchCount = model::DataProxy::config().matchCountForAd;
+    model::DataProxy::userState().shopState.customerSegment = model::CustomerSegment::Minnow;
+    shell::AdManager::instance().requestInterstitial();
+    wait(1);
+    shell::AdManager::instance().showInterstitial(shell::AdManager::IfNotReady::Keep);
+    const Vec2 closeAt = waitFor("closeAdBtn").globalRect().centre();
+    tap("closeAdBtn");
+    tapPlaySoon(0.05f);
+    EXPECT_TRUE(isQuietAt(closeAt)) << "where the advert's close button was";
 }
 
 TEST_F(Ui, OnlyAFreshInboxMessageRaisesABanner) {
