@@ -26,6 +26,11 @@ protected:
     static bool bannerInView() { return canTouch("notifBar/hideBtn"); }
 };
 
+/// A new finger that came down there now would tap nothing.
+bool isQuietAt(Vec2 position) {
+    return stage().input().ignoresTouchesUntil(position) > stage().realTime();
+}
+
 TEST_F(Ui, PopupsStackAndBlockWhatLiesBelowUntilTheyAreClosed) {
     tap("askBtn");
     EXPECT_FALSE(canTouch("noticeBtn"));
@@ -70,8 +75,12 @@ TEST_F(Ui, APopoverStaysInsideTheWindowAndClosesAtAPressOutsideWhichGoesThrough)
     tap("closeBtn");
 
     tap("tipBtn");
+    const Rect tip = waitFor("ToolTip").globalRect();
+    EXPECT_TRUE(isQuietAt(tip.centre())) << "a second tap on what opened it";
+    EXPECT_FALSE(isQuietAt(find("askBtn")->globalRect().centre()));
     tapAt(waitFor("ToolTip/txt").globalPosition());
     EXPECT_FALSE(isShown("ToolTip"));
+    EXPECT_TRUE(isQuietAt(tip.centre())) << "a second tap on the bubble";
 }
 
 TEST_F(Ui, ANewScreenReplacesTheOldAndALanguageChangeRebuildsAllButLoading) {
@@ -128,9 +137,6 @@ protected:
 };
 
 TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerOrAnAdvertHasJustGone) {
-    const auto isQuietAt = [](Vec2 position) {
-        return stage().input().ignoresTouchesUntil(position) > stage().realTime();
-    };
     openScreen(ScreenType::Main);
     tapPlaySoon(0.2f);
 
@@ -151,6 +157,30 @@ TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerOrAnAdvertHasJustGone) {
     tap("closeAdBtn");
     tapPlaySoon(0.05f);
     EXPECT_TRUE(isQuietAt(closeAt)) << "where the advert's close button was";
+}
+
+TEST_F(EarlyTaps, AfterAPopupClosesAreTakenUnlessTheyLandWhereItsPanelWas) {
+    // How each kind is opened, and where on its panel a second tap would land.
+    const std::tuple<const char*, std::function<BasePopup&()>, const char*> popups[] = {
+        {"a dialog", []() -> BasePopup& { return openPopup(PopupType::Settings); }, "closeBtn"},
+        {"an alert", []() -> BasePopup& { return showAlert("Done"); }, "okBtn"},
+        {"the wait popup", []() -> BasePopup& { return openPopup(PopupType::Wait); }, nullptr},
+    };
+    for (const auto& [kind, openIt, onPanel] : popups) {
+        SCOPED_TRACE(kind);
+        BasePopup& popup = openIt();
+        // The wait popup's spinner turns in the middle.
+        const Vec2 panelAt = (onPanel ? waitFor(onPanel) : popup.node()).globalRect().centre();
+        EXPECT_TRUE(isQuietAt(find("buttons/playBtn")->globalRect().centre())) << "while its dim comes";
+        if (onPanel) {
+            tap(onPanel);
+        } else {
+            wait(1);
+            popup.remove();
+        }
+        tapPlaySoon(0.1f);
+        EXPECT_TRUE(isQuietAt(panelAt)) << "where the panel was";
+    }
 }
 
 TEST_F(Ui, OnlyAFreshInboxMessageRaisesABanner) {
