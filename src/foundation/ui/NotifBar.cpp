@@ -19,11 +19,20 @@ constexpr float kInboxSeconds = 5;
 /// Older messages were not sent while the player was here, and raise no banner.
 constexpr int kFreshSeconds = 300;
 
+/// The same place mirrored between the bottom and the top of the parent.
+Placement upsideDown(Placement place) {
+    place.anchorMin.y = 1 - std::exchange(place.anchorMax.y, 1 - place.anchorMin.y);
+    place.pivot.y = 1 - place.pivot.y;
+    place.anchoredPosition.y = -place.anchoredPosition.y;
+    return place;
+}
+
 } // namespace
 
 SPOTKICK_COMPONENT(NotifBar);
 
 void NotifBar::awake() {
+    _atBottom = node().placement();
     _startPos = node().anchoredPosition();
     hideBtn->onClick.connect(*this, &NotifBar::hide);
 }
@@ -68,6 +77,10 @@ void NotifBar::show() {
     que.pop_front();
     _isBusy = true;
 
+    const BaseScreen* screen = BaseScreen::currentScreen();
+    const bool atTop = screen && screen->takesBannersAtTop();
+    node().setPlacement(atTop ? upsideDown(_atBottom) : _atBottom);
+    _startPos = node().anchoredPosition();
     node().setSize(BaseScreen::isCurrent(ScreenType::Match) ? kMatchSize : kMenuSize);
     txt->setText(item.str);
     actionBtn->onClick.clear();
@@ -80,9 +93,8 @@ void NotifBar::show() {
     });
 
     tween::killAll(node());
-    tween::moveAnchored(node(), _startPos + kSlide, kSlideSeconds).onComplete([this, stay = item.lifeTime] {
-        slideOut(stay);
-    });
+    tween::moveAnchored(node(), _startPos + (atTop ? -kSlide : kSlide), kSlideSeconds)
+        .onComplete([this, stay = item.lifeTime] { slideOut(stay); });
     audio::effects().StarUp.play();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/model/DataProxy.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/NotifBar.h"
 #include "match/ai/BotTeamFactory.h"
 #include "match/lobby/LobbyPanel.h"
 #include "match/rules/Rematch.h"
@@ -48,6 +50,12 @@ void turnRematchDown(const game::Match& match) {
     MatchScreen::of(match).after(kRewardsCounted - 1, turnDown);
 }
 
+/// The banner that a press on Rematch raises, a second before the picture.
+void askForRematch(const game::Match& match) {
+    const auto ask = [&match] { showNotice(Translate("REMATCH_REQUEST_SENT", match.getMyRival().info.name)); };
+    MatchScreen::of(match).after(kRewardsCounted - 1, ask);
+}
+
 void asFriendly(game::Match&) {
     NetClientManager::instance().privateRoomInfo = {.name = "rn", .isFriendly = true};
 }
@@ -70,7 +78,17 @@ const Scene scenes[] = {
                     saveLastChest("earlier")(match);
                     turnRematchDown(match);
                 }),
+    resultScene("ResultRematchAsked", 1, 2,
+                [](game::Match& match) {
+                    saveLastChest("earlier")(match);
+                    askForRematch(match);
+                }),
     resultScene("ResultDuel", 4, 3, asFriendly),
+    resultScene("ResultDuelRematchAsked", 2, 2,
+                [](game::Match& match) {
+                    asFriendly(match);
+                    askForRematch(match);
+                }),
     resultScene("ResultDuelRivalLeft", 1, 2,
                 [](game::Match& match) {
                     asFriendly(match);
