@@ -102,9 +102,13 @@ const Benchmark frames{"frame", [] {
 double timeFrame(Window& window) {
     return millisecondsOf([&window] {
         stage().step(1.0f / 60);
-        window.draw();
-        finish(window.sdlRenderer());
+        drawFrame(window);
     });
+}
+
+void drawFrame(Window& window) {
+    window.draw();
+    finish(window.sdlRenderer());
 }
 
 double frameFloor(Window& window, int frames) {

@@ -11,6 +11,8 @@ inline const Window::Options kBenchWindow{.width = 1280, .height = 720, .offscre
 
 /// Milliseconds for one frame: a step of the stage, its drawing, and the wait until its pixels are done.
 double timeFrame(Window& window);
+/// Draws the stage as it stands, stepping nothing, and waits until its pixels are done.
+void drawFrame(Window& window);
 
 /// The median time in which SDL alone draws one full-screen picture and 400 blended, rotated sprites.
 double frameFloor(Window& window, int frames = 200);

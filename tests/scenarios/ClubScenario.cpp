@@ -172,11 +172,16 @@ TEST_F(ClubScenario, ARequestToAPrivateClubIsWithdrawnSentAgainAndAccepted) {
     tapRow("list", 0);
     waitFor("cancelJoinBtn");
     otherCalls("joinclubaccept", club);
-    EXPECT_EQ(rowsOf("memberList").size(), 2U);
+    // The members come with the club's live data, which the membership opens: a loaded machine takes a while to
+    // deliver it, and the frames of a settle do not.
+    waitUntil([this] {
+        const Node* members = find("memberList");
+        return members && members->get<ItemList>()->getAllItems().size() == 2;
+    });
     EXPECT_FALSE(isShown("cancelJoinBtn") || isShown("createClubBtn"));
 
     otherCalls("kickfromclub", club);
-    EXPECT_FALSE(BasePopup::getPopupByType(PopupType::ClubDetail));
+    waitUntil([] { return !BasePopup::getPopupByType(PopupType::ClubDetail); });
     EXPECT_TRUE(canTouch("createClubBtn"));
 }
 

@@ -179,6 +179,32 @@ TEST_F(DuelScenario, AFriendlyAndItsRematchCostAndPayNothing) {
     EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy);
 }
 
+TEST_F(DuelScenario, TwoWhoPressRematchTogetherPlayItWithNoQuestion) {
+    meet(Role::Host);
+    for (const float apartSeconds : {0.0f, 0.05f}) {
+        SCOPED_TRACE(fmt::format("{} s apart", apartSeconds));
+        playToTheResult();
+        // A rematch's room is named after the last one, with one more letter.
+        const size_t nextRoom = match().roomName.size() + 1;
+        pressNow("playAgainBtn");
+        wait(apartSeconds);
+        asRival([this] { pressNow("playAgainBtn"); });
+        onBoth([this, nextRoom] {
+            expectSoon("the rematch", [nextRoom] { return match().roomName.size() == nextRoom; });
+            EXPECT_FALSE(isShown("Alert/yesBtn"));
+        });
+    }
+}
+
+TEST_F(DuelScenario, ARivalWhoTurnsTheRematchDownAfterWinningIsSaidToHaveLeftAndNoMore) {
+    meet(Role::Joiner);
+    playToTheResult();
+    tap("playAgainBtn");
+    asRival([this] { tap("Alert/noBtn"); });
+    EXPECT_EQ(textOf("resultPanel/rivalLeftBubble"), Translate("RIVAL_HAS_LEFT"));
+    EXPECT_EQ(textOf("resultPanel/matchResultTxt"), TranslateUpper("YOU_LOSE"));
+}
+
 TEST_F(DuelScenario, TheRematchQuestionGoesWithTheRivalWhoAskedIt) {
     meet(Role::Host);
     playToTheResult();

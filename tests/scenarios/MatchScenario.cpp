@@ -1,6 +1,8 @@
 #include "foundation/text/TextFormat.h"
 #include "foundation/text/Translate.h"
 #include "match/view/MatchScreen.h"
+#include "platform/wire/ServerResponseCodes.h"
+#include "screens/home/levels/LevelupPanel.h"
 #include "server/seasons/Seasons.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -145,6 +147,31 @@ TEST_F(MatchScenario, LeavingTheLobbyCostsNothingAndLeavingAMatchIsALoss) {
     waitFor(ScreenType::Main);
     waitUntil([] { return ownTeam().stats.loses == 1; });
     EXPECT_EQ(model::UserGameState::getEnergyAmount(), energy - 1);
+}
+
+TEST_F(MatchScenario, HoursBetweenMatchesLeaveTheClocksTogetherAndNoCallRefusedForLateness) {
+    std::vector<std::string> late;
+    const Owner listener;
+    log::onLine().connect(listener, [&late](log::Level, std::string_view line) {
+        if (line.find(platform::ServerResponseCodes::DeadlinePassed) != std::string_view::npos)
+            late.emplace_back(line);
+    });
+    startGame();
+    for (int played = 0; played < 3; ++played) {
+        settle();
+        BasePopup::removeAll();
+        if (LevelupPanel::showing())
+            tap("levelupPanel/skipBtn");
+        kickOff();
+        playToAWin();
+        // It asks the server for the friends' news as it opens.
+        openScreen(ScreenType::Friends);
+        openScreen(ScreenType::Main);
+        passTime(3600);
+        EXPECT_NEAR(DataProxy::clock().timeInSeconds(), server.now(), 1) << "after match " << played + 1;
+    }
+    settle();
+    EXPECT_THAT(late, testing::IsEmpty());
 }
 
 TEST_F(MatchScenario, TheLeaderOfABoardClaimsItsPrizeAtTheSeasonsEndAndGoesUp) {

@@ -93,7 +93,7 @@ void Driver::tap(std::string_view path) {
 }
 
 void Driver::tap(const Node& node) {
-    settleTouches();
+    settleTouchesAt(node.globalRect().centre());
     if (!reaches(node))
         failToReach(node);
     tapAt(node.globalRect().centre());
@@ -109,12 +109,17 @@ void Driver::doubleTap(std::string_view path) {
     }
 }
 
-bool Driver::wouldIgnoreATouch() {
-    return stage().realTime() + kFrame < stage().input().ignoresTouchesUntil();
+bool Driver::wouldIgnoreATouch(Vec2 position) {
+    return stage().realTime() + kFrame < stage().input().ignoresTouchesUntil(position);
 }
 
 void Driver::settleTouches() {
-    while (wouldIgnoreATouch())
+    while (stage().realTime() + kFrame < stage().input().ignoresTouchesUntil())
+        step();
+}
+
+void Driver::settleTouchesAt(Vec2 position) {
+    while (wouldIgnoreATouch(position))
         step();
 }
 
@@ -122,21 +127,28 @@ Vec2 Driver::reachSettled(std::string_view path) {
     for (;;) {
         settleTouches();
         const Vec2 position = reach(path);
-        if (!wouldIgnoreATouch())
+        if (!wouldIgnoreATouch(position))
             return position;
+        settleTouchesAt(position);
     }
 }
 
 void Driver::tapAt(Vec2 position) {
-    settleTouches();
+    settleTouchesAt(position);
     stage().input().press(kFinger, position);
     stage().input().release(kFinger);
     step();
 }
 
+void Driver::pressNow(std::string_view path) {
+    const Vec2 position = canTouch(path) ? find(path)->globalRect().centre() : reach(path);
+    stage().input().press(kFinger, position);
+    stage().input().release(kFinger);
+}
+
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const long frames = std::max(std::lround(seconds / kFrame), 1L);
-    settleTouches();
+    settleTouchesAt(from);
     stage().input().press(kFinger, from);
     for (long frame = 1; frame <= frames; ++frame) {
         stage().input().move(kFinger, mix(from, to, static_cast<float>(frame) / frames));

@@ -36,6 +36,9 @@ public:
     /// Two taps 33 ms apart, a quick double click: time enough for what the first opened to be laid out.
     void doubleTap(std::string_view path);
     void tapAt(Vec2 position);
+    /// Taps the node in the next frame, once it can be touched, without waiting for touches to be taken and without
+    /// letting that frame pass: so another device can tap in the same frame, and a tap that the game ignores is lost.
+    void pressNow(std::string_view path);
     void drag(Vec2 from, Vec2 to, float seconds = 0.3f);
     void drag(std::string_view path, Vec2 by, float seconds = 0.3f);
     void type(std::string text);
@@ -49,7 +52,8 @@ public:
 
 private:
     Vec2 reach(std::string_view path);
-    static bool wouldIgnoreATouch();
+    static bool wouldIgnoreATouch(Vec2 position);
+    void settleTouchesAt(Vec2 position);
     /// Where to touch the node, once it can be touched and touches are taken.
     Vec2 reachSettled(std::string_view path);
 };

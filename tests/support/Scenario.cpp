@@ -93,6 +93,8 @@ void Scenario::settle() {
 }
 
 void Scenario::passTime(int seconds) {
+    // A call sent in the last frame has not reached the server yet, and would reach it past its deadline.
+    waitUntil([] { return !net::backEnd().isAwaitingReply(); });
     server.passTime(seconds);
     if (game)
         stage().step(static_cast<float>(seconds));

@@ -41,7 +41,8 @@ protected:
     view::BasePopup& waitFor(view::PopupType popup);
     /// Until every call has been answered and its changes have been announced.
     void settle();
-    /// Moves the server and the running game on in one jump.
+    /// Moves the server and the running game on in one jump, once the calls in flight have been answered, as they
+    /// would have been long before.
     void passTime(int seconds);
 
     static std::string uid();

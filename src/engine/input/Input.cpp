@@ -97,8 +97,28 @@ void Input::ignoreTouchesFor(float seconds) {
     }
 }
 
+void Input::ignoreNewTouchesIn(Rect area, float seconds) {
+    quietAreas.push_back({area, now + seconds});
+}
+
+double Input::ignoresTouchesUntil(Vec2 position) const {
+    double until = quietUntil;
+    for (const QuietArea& quiet : quietAreas)
+        if (quiet.area.contains(position))
+            until = std::max(until, quiet.until);
+    return until;
+}
+
+double Input::ignoresTouchesUntil() const {
+    double until = quietUntil;
+    for (const QuietArea& quiet : quietAreas)
+        until = std::max(until, quiet.until);
+    return until;
+}
+
 void Input::dispatch(double realTime) {
     now = realTime;
+    std::erase_if(quietAreas, [this](const QuietArea& quiet) { return quiet.until <= now; });
     frameTouches.clear();
     for (const auto& event : std::exchange(queued, {}))
         event();
@@ -115,7 +135,7 @@ void Input::begin(int id, Vec2 position) {
     Finger& finger = fingers[id];
     finger.touch = {id, TouchPhase::Began, position, position};
     frameTouches.push_back(finger.touch);
-    if (isIgnoringTouches()) {
+    if (now < ignoresTouchesUntil(position)) {
         finger.dragOffered = true;
         return;
     }

@@ -48,9 +48,13 @@ public:
     void ignoreTouchesFor(float seconds);
     /// The same for new fingers alone, so that a drag under way goes on.
     void ignoreNewTouchesFor(float seconds) { quietUntil = std::max(quietUntil, now + seconds); }
+    /// For what has just come, gone or moved over a part of the screen alone: new fingers that come down in `area`
+    /// (global units) in the next `seconds` of real time press and tap nothing, and elsewhere the screen answers.
+    void ignoreNewTouchesIn(Rect area, float seconds);
     bool isIgnoringTouches() const { return now < quietUntil; }
-    /// In the stage's real time.
-    double ignoresTouchesUntil() const { return quietUntil; }
+    /// In the stage's real time: when a new finger is taken again at `position`, and when everywhere.
+    double ignoresTouchesUntil(Vec2 position) const;
+    double ignoresTouchesUntil() const;
 
     /// Hands the queued events to the scene. `realTime` is the stage's, in seconds.
     void dispatch(double realTime);
@@ -75,6 +79,11 @@ private:
     std::bitset<static_cast<size_t>(Key::Count)> keys;
     double now = 0;
     double quietUntil = 0;
+    struct QuietArea {
+        Rect area;
+        double until;
+    };
+    std::vector<QuietArea> quietAreas;
 };
 
 } // namespace spotkick

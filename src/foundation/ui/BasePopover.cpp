@@ -26,6 +26,9 @@ void BasePopover::layOut() {
         position[axis] =
             std::max(room.min[axis] - own.min[axis], std::min(position[axis], room.max[axis] - own.max[axis]));
     node().setPosition(position);
+    // Its size is known once its frame's layout has run.
+    if (stage().frame() == shownInFrame)
+        guardOwnArea();
 }
 
 void BasePopover::update(float) {
@@ -37,8 +40,15 @@ void BasePopover::update(float) {
 }
 
 void BasePopover::close() {
+    guardOwnArea();
     UiRoot::instance().popoverBlackOutImg->setActive(false);
     node().destroy();
+}
+
+void BasePopover::guardOwnArea() const {
+    // The second tap of the one that opened it, or of a tap on one of its buttons, lands here; elsewhere the screen
+    // answers.
+    stage().input().ignoreNewTouchesIn(node().globalRect(), kSettleSeconds);
 }
 
 } // namespace spotkick::view

@@ -34,6 +34,8 @@ protected:
 
 private:
     static Node& container();
+    /// For a moment after it comes or goes, new touches on its area are ignored.
+    void guardOwnArea() const;
 
     Vec2 hangsFrom;
     uint64_t shownInFrame = 0;

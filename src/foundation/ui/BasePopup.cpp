@@ -6,6 +6,8 @@
 #include "foundation/ui/BaseScreen.h"
 #include "foundation/ui/UiRoot.h"
 
+#include <optional>
+
 namespace spotkick::view {
 namespace {
 
@@ -15,6 +17,25 @@ template <class Value, class Field>
 BasePopup* lowestWith(Field field, const Value& value) {
     const auto found = std::ranges::find(BasePopup::popups(), value, field);
     return found == BasePopup::popups().end() ? nullptr : *found;
+}
+
+Rect united(const std::optional<Rect>& area, const Rect& more) {
+    return area ? area->including(more.min).including(more.max) : more;
+}
+
+/// Where `node` and what it holds show or take touches, leaving out `dim` and what a clipping node hides: in global
+/// units, none for a node with nothing in view.
+std::optional<Rect> shownArea(const Node& node, const Node* dim) {
+    if (&node == dim || !node.activeSelf() || node.opacity <= 0)
+        return std::nullopt;
+    const Rect own = node.globalRect();
+    std::optional<Rect> area;
+    if (!own.empty())
+        area = own.grown(node.touchMargin);
+    for (int i = 0; i < node.childCount(); ++i)
+        if (const std::optional<Rect> inner = shownArea(node.child(i), dim))
+            area = united(area, node.clips ? inner->intersection(own) : *inner);
+    return area;
 }
 
 } // namespace
@@ -81,8 +102,8 @@ void BasePopup::show(PopupOptions options) {
 void BasePopup::remove() {
     if (std::erase(UiRoot::instance().popups, this) == 0)
         return;
+    guardPanel();
     uncoverWhatLiesBelow();
-    stage().input().ignoreTouchesFor(kSettleSeconds);
     node().destroy();
     if (onDestroyCallback)
         onDestroyCallback();
@@ -92,12 +113,24 @@ void BasePopup::uncoverWhatLiesBelow() const {
     Node& screens = *UiRoot::instance().screenContainer;
     hideCanvasGroup(screens, std::ranges::any_of(popups(), &BasePopup::isFullScreenPopup));
     if (const BasePopup* top = getLastPopup()) {
+        if (top->node().opacity <= 0)
+            top->guardPanel();
         hideCanvasGroup(top->node(), false);
         screens.touchable = false;
     } else if (const BaseScreen* screen = BaseScreen::currentScreen();
                screen && popupType != PopupType::Alert && popupType != PopupType::Wait) {
         punchIn(screen->node());
     }
+}
+
+void BasePopup::guardPanel() const {
+    // The dim comes and goes over the whole screen, but a tap that lands outside the panel is meant for what is below.
+    std::optional<Rect> panel;
+    for (int i = 0; i < node().childCount(); ++i)
+        if (const std::optional<Rect> part = shownArea(node().child(i), back ? &back->node() : nullptr))
+            panel = united(panel, *part);
+    if (panel)
+        stage().input().ignoreNewTouchesIn(*panel, kSettleSeconds);
 }
 
 BasePopup& openPopup(PopupType type, PopupOptions options) {

@@ -63,6 +63,8 @@ protected:
 private:
     static Node& container();
     void uncoverWhatLiesBelow() const;
+    /// For a moment, new touches where the popup's panel is are taken for a second tap on it, and ignored.
+    void guardPanel() const;
 };
 
 /// Creates and shows a popup that needs no arguments.

@@ -29,6 +29,8 @@ public:
 
     /// An override calls this first.
     virtual void show();
+    /// Banners come down from the top of the window instead of up from the bottom, where this screen has buttons.
+    virtual bool takesBannersAtTop() const { return false; }
 
 protected:
     virtual void onLangChanged();

@@ -19,11 +19,20 @@ constexpr float kInboxSeconds = 5;
 /// Older messages were not sent while the player was here, and raise no banner.
 constexpr int kFreshSeconds = 300;
 
+/// The same place mirrored between the bottom and the top of the parent.
+Placement upsideDown(Placement place) {
+    place.anchorMin.y = 1 - std::exchange(place.anchorMax.y, 1 - place.anchorMin.y);
+    place.pivot.y = 1 - place.pivot.y;
+    place.anchoredPosition.y = -place.anchoredPosition.y;
+    return place;
+}
+
 } // namespace
 
 SPOTKICK_COMPONENT(NotifBar);
 
 void NotifBar::awake() {
+    _atBottom = node().placement();
     _startPos = node().anchoredPosition();
     hideBtn->onClick.connect(*this, &NotifBar::hide);
 }
@@ -68,6 +77,10 @@ void NotifBar::show() {
     que.pop_front();
     _isBusy = true;
 
+    const BaseScreen* screen = BaseScreen::currentScreen();
+    const bool atTop = screen && screen->takesBannersAtTop();
+    node().setPlacement(atTop ? upsideDown(_atBottom) : _atBottom);
+    _startPos = node().anchoredPosition();
     node().setSize(BaseScreen::isCurrent(ScreenType::Match) ? kMatchSize : kMenuSize);
     txt->setText(item.str);
     actionBtn->onClick.clear();
@@ -80,23 +93,25 @@ void NotifBar::show() {
     });
 
     tween::killAll(node());
-    tween::moveAnchored(node(), _startPos + kSlide, kSlideSeconds).onComplete([this, stay = item.lifeTime] {
-        slideOut(stay);
-    });
+    tween::moveAnchored(node(), _startPos + (atTop ? -kSlide : kSlide), kSlideSeconds)
+        .onComplete([this, stay = item.lifeTime] { slideOut(stay); });
     audio::effects().StarUp.play();
 }
 
 void NotifBar::hide() {
+    if (!_isBusy)
+        return;
     actionBtn->onClick.clear();
     tween::killAll(node());
     slideOut(0);
 }
 
 void NotifBar::slideOut(float delay) {
-    // A tap meant for the banner's button must not reach what it uncovers. The match's controls are left alone.
-    const auto quieten = [] {
+    // A tap meant for the banner's button must not reach what it uncovers; the rest of the screen goes on answering,
+    // and so do the match's controls.
+    const auto quieten = [this] {
         if (!BaseScreen::isCurrent(ScreenType::Match))
-            stage().input().ignoreNewTouchesFor(kSlideSeconds + kSettleSeconds);
+            stage().input().ignoreNewTouchesIn(node().globalRect(), kSlideSeconds + kSettleSeconds);
     };
     tween::moveAnchored(node(), _startPos, kSlideSeconds).delay(delay).onStart(quieten).onComplete([this] {
         _isBusy = false;

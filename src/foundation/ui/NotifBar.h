@@ -53,6 +53,8 @@ private:
     Child<Button> hideBtn{this, "hideBtn"};
     std::deque<NotifBarQueItem> que;
     bool _isBusy = false;
+    /// Where the bar rests out of view, below the window; and the same above it, for the message in view.
+    Placement _atBottom;
     Vec2 _startPos;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/scene/Scene.h"
 #include "foundation/model/DataProxy.h"
+#include "foundation/text/Translate.h"
+#include "foundation/ui/NotifBar.h"
 #include "match/ai/BotTeamFactory.h"
 #include "match/lobby/LobbyPanel.h"
+#include "match/rules/Rematch.h"
 #include "match/view/MatchScreen.h"
 #include "online/rooms/NetClientManager.h"
 
@@ -40,6 +43,23 @@ auto saveLastChest(std::string roomName) {
     };
 }
 
+/// The rival turns the rematch down a second before the picture, once the rewards have been counted.
+void turnRematchDown(const game::Match& match) {
+    const auto turnDown = [] { MatchScreen::current()->node().get<game::Rematch>()->rematchRequestRejected(); };
+    // The match drops its own timers at the whistle.
+    MatchScreen::of(match).after(kRewardsCounted - 1, turnDown);
+}
+
+/// The banner that a press on Rematch raises, a second before the picture.
+void askForRematch(const game::Match& match) {
+    const auto ask = [&match] { showNotice(Translate("REMATCH_REQUEST_SENT", match.getMyRival().info.name)); };
+    MatchScreen::of(match).after(kRewardsCounted - 1, ask);
+}
+
+void asFriendly(game::Match&) {
+    NetClientManager::instance().privateRoomInfo = {.name = "rn", .isFriendly = true};
+}
+
 const Scene scenes[] = {
     {"Lobby", [] { openScreen(ScreenType::Match); }, 3},
     {"LobbyVersus",
@@ -53,9 +73,27 @@ const Scene scenes[] = {
     resultScene("ResultWin", 3, 1, saveLastChest("this")),
     resultScene("ResultDraw", 2, 2, saveLastChest("earlier")),
     resultScene("ResultLoss", 0, 2, saveLastChest("earlier")),
-    resultScene(
-        "ResultDuel", 4, 3,
-        [](game::Match&) { NetClientManager::instance().privateRoomInfo = {.name = "rn", .isFriendly = true}; }),
+    resultScene("ResultRivalLeft", 0, 3,
+                [](game::Match& match) {
+                    saveLastChest("earlier")(match);
+                    turnRematchDown(match);
+                }),
+    resultScene("ResultRematchAsked", 1, 2,
+                [](game::Match& match) {
+                    saveLastChest("earlier")(match);
+                    askForRematch(match);
+                }),
+    resultScene("ResultDuel", 4, 3, asFriendly),
+    resultScene("ResultDuelRematchAsked", 2, 2,
+                [](game::Match& match) {
+                    asFriendly(match);
+                    askForRematch(match);
+                }),
+    resultScene("ResultDuelRivalLeft", 1, 2,
+                [](game::Match& match) {
+                    asFriendly(match);
+                    turnRematchDown(match);
+                }),
     resultScene("ResultTutorial", 3, 0, [](game::Match& match) { match.isTutorialMatch = true; }),
 };
 

@@ -10,6 +10,14 @@
 
 namespace spotkick::game {
 
+namespace {
+
+/// Two who press Rematch at the same moment both want it, whoever's request comes first: the question waits this long
+/// for the player's own press, which may come a little after the rival's request. Real seconds.
+constexpr float kTogetherSeconds = 1;
+
+} // namespace
+
 SPOTKICK_COMPONENT(Rematch);
 
 void Rematch::sendRematchRequest() {
@@ -22,7 +30,13 @@ void Rematch::rematchRequestReceived() {
     log::info("Match rematchRequestReceived");
     const bool isRematchReqSentOrGot = userWishes || rivalWishes;
     recordWish(rivalWishes);
-    if (isRematchReqSentOrGot)
+    if (!isRematchReqSentOrGot)
+        spotkick::after(
+            *this, kTogetherSeconds, [this] { askUnlessPressed(); }, Clock::Real);
+}
+
+void Rematch::askUnlessPressed() {
+    if (userWishes || !rivalWishes)
         return;
     question = view::askQuestion(Translate("REMATCH_REQUEST"), *this, [this] { accept(); });
     question->closeBtn->setActive(false);

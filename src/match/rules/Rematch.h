@@ -21,6 +21,7 @@ public:
     void rivalLeft();
 
 private:
+    void askUnlessPressed();
     void accept();
     void recordWish(bool& wish);
 

@@ -116,6 +116,10 @@ void MatchScreen::showResultPanel() {
     });
 }
 
+bool MatchScreen::takesBannersAtTop() const {
+    return resultPanel->activeSelf() || duelCompletePanel->activeSelf() || tutorialCompletePanel->activeSelf();
+}
+
 void MatchScreen::showGameContainer(bool show) {
     hud->setActive(show);
     gameContainer->setActive(show);

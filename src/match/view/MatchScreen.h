@@ -40,6 +40,8 @@ public:
     }
 
     void show() override;
+    /// The result panels have their buttons along the bottom.
+    bool takesBannersAtTop() const override;
     void leaveMatch();
     void showGameContainer(bool show);
     void showStadStandEffect();

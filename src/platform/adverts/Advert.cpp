@@ -51,7 +51,9 @@ void Advert::show() {
 
     stage().input().ignoreTouchesFor(kSettleSeconds);
     const auto close = [&card, closed = guard([this] { onClosed.emit(); })]() mutable {
-        stage().input().ignoreTouchesFor(kSettleSeconds);
+        // Where a second tap on the close button would land; the rest of the screen answers at once.
+        const Node& closing = card.closeBtn->node();
+        stage().input().ignoreNewTouchesIn(closing.globalRect().grown(closing.touchMargin), kSettleSeconds);
         card.node().destroy();
         closed();
     };

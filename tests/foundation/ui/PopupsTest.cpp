@@ -1,3 +1,4 @@
+#include "foundation/config/Config.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/LocalizationManager.h"
 #include "foundation/ui/AlertPopup.h"
@@ -6,6 +7,7 @@
 #include "foundation/ui/NotifBar.h"
 #include "foundation/ui/ToolTipPopover.h"
 #include "foundation/ui/UiRoot.h"
+#include "shell/AdManager.h"
 #include "tests/support/SceneTest.h"
 
 namespace spotkick::test {
@@ -23,6 +25,11 @@ protected:
     static bool seen(const BasePopup& popup) { return popup.node().opacity > 0; }
     static bool bannerInView() { return canTouch("notifBar/hideBtn"); }
 };
+
+/// A new finger that came down there now would tap nothing.
+bool isQuietAt(Vec2 position) {
+    return stage().input().ignoresTouchesUntil(position) > stage().realTime();
+}
 
 TEST_F(Ui, PopupsStackAndBlockWhatLiesBelowUntilTheyAreClosed) {
     tap("askBtn");
@@ -68,8 +75,12 @@ TEST_F(Ui, APopoverStaysInsideTheWindowAndClosesAtAPressOutsideWhichGoesThrough)
     tap("closeBtn");
 
     tap("tipBtn");
+    const Rect tip = waitFor("ToolTip").globalRect();
+    EXPECT_TRUE(isQuietAt(tip.centre())) << "a second tap on what opened it";
+    EXPECT_FALSE(isQuietAt(find("askBtn")->globalRect().centre()));
     tapAt(waitFor("ToolTip/txt").globalPosition());
     EXPECT_FALSE(isShown("ToolTip"));
+    EXPECT_TRUE(isQuietAt(tip.centre())) << "a second tap on the bubble";
 }
 
 TEST_F(Ui, ANewScreenReplacesTheOldAndALanguageChangeRebuildsAllButLoading) {
@@ -106,6 +117,70 @@ TEST_F(Ui, BannersTakeTurnsAndAnActionClosesThePopupsFirst) {
     wait(0.5f);
     EXPECT_EQ(popupsAtAction, 0u);
     EXPECT_FALSE(bannerInView());
+}
+
+/// A tap that comes soon after a screen opens, or a banner goes, is the player's, unless it lands where the banner was.
+class EarlyTaps : public SceneTest {
+protected:
+    void SetUp() override { open("Main"); }
+    void tapPlaySoon(float afterSeconds) {
+        int clicks = 0;
+        const Owner listener;
+        find("buttons/playBtn")->get<Button>()->onClick.connect(listener, [&clicks] { ++clicks; });
+        wait(afterSeconds);
+        pressNow("buttons/playBtn");
+        step();
+        EXPECT_EQ(clicks, 1) << afterSeconds << " s later";
+        BasePopup::removeAll();
+        openScreen(ScreenType::Main);
+    }
+};
+
+TEST_F(EarlyTaps, AreTakenUnlessTheyLandWhereABannerOrAnAdvertHasJustGone) {
+    openScreen(ScreenType::Main);
+    tapPlaySoon(0.2f);
+
+    showNotice("gone soon");
+    const Node& banner = *find("notifBar");
+    wait(3.5f);
+    const Rect bannerInView = banner.globalRect();
+    tapPlaySoon(0.05f);
+    EXPECT_TRUE(isQuietAt(bannerInView.centre())) << "where the banner was";
+
+    Config::instance().adsEnabled = true;
+    model::ownTeam().stats.matchCount = model::DataProxy::config().matchCountForAd;
+    model::DataProxy::userState().shopState.customerSegment = model::CustomerSegment::Minnow;
+    shell::AdManager::instance().requestInterstitial();
+    wait(1);
+    shell::AdManager::instance().showInterstitial(shell::AdManager::IfNotReady::Keep);
+    const Vec2 closeAt = waitFor("closeAdBtn").globalRect().centre();
+    tap("closeAdBtn");
+    tapPlaySoon(0.05f);
+    EXPECT_TRUE(isQuietAt(closeAt)) << "where the advert's close button was";
+}
+
+TEST_F(EarlyTaps, AfterAPopupClosesAreTakenUnlessTheyLandWhereItsPanelWas) {
+    // How each kind is opened, and where on its panel a second tap would land.
+    const std::tuple<const char*, std::function<BasePopup&()>, const char*> popups[] = {
+        {"a dialog", []() -> BasePopup& { return openPopup(PopupType::Settings); }, "closeBtn"},
+        {"an alert", []() -> BasePopup& { return showAlert("Done"); }, "okBtn"},
+        {"the wait popup", []() -> BasePopup& { return openPopup(PopupType::Wait); }, nullptr},
+    };
+    for (const auto& [kind, openIt, onPanel] : popups) {
+        SCOPED_TRACE(kind);
+        BasePopup& popup = openIt();
+        // The wait popup's spinner turns in the middle.
+        const Vec2 panelAt = (onPanel ? waitFor(onPanel) : popup.node()).globalRect().centre();
+        EXPECT_TRUE(isQuietAt(find("buttons/playBtn")->globalRect().centre())) << "while its dim comes";
+        if (onPanel) {
+            tap(onPanel);
+        } else {
+            wait(1);
+            popup.remove();
+        }
+        tapPlaySoon(0.1f);
+        EXPECT_TRUE(isQuietAt(panelAt)) << "where the panel was";
+    }
 }
 
 TEST_F(Ui, OnlyAFreshInboxMessageRaisesABanner) {
