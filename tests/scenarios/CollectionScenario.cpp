@@ -151,7 +151,7 @@ protected:
         const std::pair<const char*, int> received[] = {{"Gold", gains["gold"]},
                                                         {"Diamonds", gains["diamonds"]},
                                                         {"Energy drink", gains["drinks"]},
-                                                        {"Power-up", uses},
+                                                        {"Power-ups", uses},
                                                         {"Player cards", cards}};
         for (const auto& [name, amount] : received) {
             const auto found = listed.find(name);

@@ -52,7 +52,7 @@ std::string BaseBundleOffer::contentLines() const {
     const std::pair<AmountRange, const char*> lines[] = {{contents.golds, "GOLD"},
                                                          {contents.diamonds, "DIAMOND"},
                                                          {contents.energyDrinks, "ENERGY_DRINK"},
-                                                         {contents.powerups, "POWERUP"},
+                                                         {contents.powerups, "POWERUPS"},
                                                          {contents.unlocks, "LEVEL_LOCK_BREAKER"},
                                                          {contents.cards, "PLAYER_CARD"}};
 
