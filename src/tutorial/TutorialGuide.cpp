@@ -13,12 +13,12 @@ namespace {
 /// In the order of GuideLocation.
 constexpr Vec2 kPlaces[] = {{-600, 200}, {600, 200}, {-600, -200}, {600, -200}};
 /// While he stands on the left.
-constexpr Vec2 kBubblePlace{430, -10};
+constexpr Vec2 kBubblePlace{380, -10};
 constexpr tween::Punch kBubblePunch{.amount = {0.3f, 0.3f}, .seconds = 0.6f, .vibrato = 6, .elasticity = 0.4f};
 /// He walks this far rather than shrink to nothing.
 constexpr float kCostOfShrinking = 4000;
 /// The sizes at which he may stand clear of what the player reads, largest first.
-constexpr float kClearScales[] = {1, 0.9f, 0.8f};
+constexpr float kClearScales[] = {1, 0.9f, 0.8f, 0.75f};
 /// Room for his sway and his entrance, in stage units.
 constexpr float kClearMargin = 24;
 
