@@ -428,16 +428,21 @@ TEST_F(CollectionScenario, EveryShortfallSaysWhatIsLackingAndHowMuch) {
     wait(1);
     EXPECT_EQ(textOf("item5/stateInfoTxt"), "Unlocks at level\u00a03\n8 more cards needed");
 
+    const std::string needCards = Translate("NEED_CARDS", 8);
+    const std::string needGold = Translate("NOT_ENOUGH_RESOURCES", 50, Translate("SHORTFALL_GOLD"));
+    EXPECT_EQ(needCards, "8 more cards needed");
+    EXPECT_EQ(needGold, "50 more gold needed");
     const struct {
         Change change;
-        const char *button, *says;
+        const char* button;
+        std::string says;
     } cases[] = {
-        {[](Account) {}, "item1/btns/upgradeBtn", "8 more cards needed"},
-        {[](Account account) { account.addCards(1, 8); }, "item1/btns/upgradeBtn", "50 more gold needed"},
+        {[](Account) {}, "item1/btns/upgradeBtn", needCards},
+        {[](Account account) { account.addCards(1, 8); }, "item1/btns/upgradeBtn", needGold},
         {[](Account account) { account.item(1).cardAmount = 7; }, "item1/btns/upgradeBtn", "1 more card needed"},
         {[](Account) {}, "item5/btns/unlockBtn", "Reach level\u00a03 and collect 8 more cards to unlock this player."},
-        {[](Account) {}, "item2/btns/unlockBtn", "8 more cards needed"},
-        {[](Account account) { account.addCards(2, 8); }, "item2/btns/unlockBtn", "50 more gold needed"},
+        {[](Account) {}, "item2/btns/unlockBtn", needCards},
+        {[](Account account) { account.addCards(2, 8); }, "item2/btns/unlockBtn", needGold},
     };
     for (const auto& [change, button, says] : cases) {
         editPlayer(change);

@@ -164,6 +164,7 @@ TEST_F(FriendsScenario, AFriendWhoHasNotComeIsWaitedForByAButtonThatSaysSo) {
     wait(61);
     waitFor(PopupType::Alert);
     EXPECT_EQ(textOf("Alert/descTxt"), Translate("FRIEND_NOT_HERE_YET"));
+    EXPECT_EQ(textOf("Alert/yesBtn"), TranslateUpper("WAIT"));
     EXPECT_EQ(textOf("Alert/yesBtn"), "WAIT");
     EXPECT_EQ(textOf("Alert/noBtn"), "LEAVE");
 

@@ -132,6 +132,7 @@ TEST_F(ProfileScenario, ALinkedAddressPaysOnceAndLeadsBackToTheAccountFromAnothe
 TEST_F(ProfileScenario, AReportIsConfirmedOnlyWhenTheServerHasIt) {
     const auto report = [this](const std::string& rival, model::MatchType type) {
         UserReportPopup::showForRival(rival, type);
+        EXPECT_EQ(textOf("reportBtn/txt"), Translate("REPORT_REASON_HINT"));
         tap("reportBtn");
         tap("reason1");
         EXPECT_EQ(textOf("reportBtn/txt"), Translate("REPORT_CHEATING"));

@@ -132,7 +132,7 @@ void LobbyPanel::showVsOutAnim() {
 void LobbyPanel::showKeepWaitPopup() {
     closeKeepWaitAlert();
     _keepWaitAlert = showAlert(Translate("FRIEND_NOT_HERE_YET"), AlertType::YesNoBtn);
-    _keepWaitAlert->yesBtn->translate("KEEP_WAITING");
+    _keepWaitAlert->yesBtn->translate("WAIT");
     _keepWaitAlert->noBtn->translate("LEAVE");
     _keepWaitAlert->noBtn->onClick.connect([] { openScreen(ScreenType::Main); });
 }

@@ -6,13 +6,14 @@
 namespace spotkick::view {
 
 std::string shortfallText(Currency currency, int missing) {
-    if (currency == Currency::Gold)
-        return Translate("MISSING_GOLD", ToDecimalText(missing, 0));
-    return missing == 1 ? Translate("MISSING_DIAMOND") : Translate("MISSING_DIAMONDS", ToDecimalText(missing, 0));
+    const char* resource = currency == Currency::Gold ? "SHORTFALL_GOLD"
+                           : missing == 1             ? "SHORTFALL_DIAMOND"
+                                                      : "SHORTFALL_DIAMONDS";
+    return Translate("NOT_ENOUGH_RESOURCES", ToDecimalText(missing, 0), Translate(resource));
 }
 
 std::string missingCardsText(int missing) {
-    return missing == 1 ? Translate("MISSING_CARD") : Translate("MISSING_CARDS", ToDecimalText(missing, 0));
+    return missing == 1 ? Translate("NEED_ONE_CARD") : Translate("NEED_CARDS", ToDecimalText(missing, 0));
 }
 
 std::string unlockShortfallText(int levelToReach, int missingCards) {
