@@ -97,7 +97,11 @@ protected:
             EXPECT_TRUE(below->globalRect().intersection(skip).empty())
                 << "the skip button hides " << below->path() << ": " << textOf("speakTxt");
         }
-        for (const Node* below : screenTextsBelowTheTour()) {
+        for (const Node* below : iconsBelowTheTour(skip.size())) {
+            EXPECT_TRUE(below->globalRect().intersection(skip).empty())
+                << "the skip button hides the icon " << below->path() << ": " << textOf("speakTxt");
+        }
+        for (const Node* below : textsBelowTheTour()) {
             for (const char* part : {"guide/hero", "guide/talkBubble", "skipTutorialBtn"}) {
                 EXPECT_TRUE(waitFor(part).globalRect().intersection(below->globalRect()).empty())
                     << part << " hides " << below->path() << ": " << textOf("speakTxt");
@@ -116,26 +120,38 @@ protected:
         }
     }
 
-    /// What a tap could reach, were it not for the tour.
+    /// What a tap could reach, were it not for the tour, but for a list's rows, which a drag brings into sight.
     static std::vector<const Node*> controlsBelowTheTour() {
         std::vector<const Node*> found;
         for (const Node* layer : layersBelowTheTour())
             for (const Button* control : layer->getAll<Button>())
-                if (isBelowTheTour(control->node()))
+                if (isBelowTheTour(control->node()) && tutorial::isReadable(control->node()))
                     found.push_back(&control->node());
         return found;
     }
 
-    /// What the player could read on the screen, were it not for the tour, while no popup is open. A list's rows
-    /// come into sight by a drag.
-    static std::vector<const Node*> screenTextsBelowTheTour() {
+    /// What the player could read, were it not for the tour: the popup on top, or else the screen, and what lies over
+    /// both. A list's rows come into sight by a drag.
+    static std::vector<const Node*> textsBelowTheTour() {
         std::vector<const Node*> found;
-        const UiRoot& ui = UiRoot::instance();
-        if (!ui.popups.empty())
-            return found;
-        for (const Text* text : ui.screenContainer->getAll<Text>())
-            if (isBelowTheTour(text->node()) && tutorial::isReadable(text->node()) && !text->text().empty())
-                found.push_back(&text->node());
+        for (const Node* layer : layersBelowTheTour())
+            for (const Text* text : layer->getAll<Text>())
+                if (isBelowTheTour(text->node()) && tutorial::isReadable(text->node()) && !text->text().empty())
+                    found.push_back(&text->node());
+        return found;
+    }
+
+    /// The pictures no larger than the skip button is wide, such as a counter's coin or a badge, but for a list's
+    /// rows and the panels drawn round something.
+    static std::vector<const Node*> iconsBelowTheTour(Vec2 skipSize) {
+        std::vector<const Node*> found;
+        for (const Node* layer : layersBelowTheTour())
+            for (const Image* image : layer->getAll<Image>()) {
+                const Vec2 size = image->node().globalRect().size();
+                if (isBelowTheTour(image->node()) && tutorial::isReadable(image->node()) && image->picture() &&
+                    !image->picture()->sliced() && std::max(size.x, size.y) < skipSize.x)
+                    found.push_back(&image->node());
+            }
         return found;
     }
 

@@ -30,10 +30,17 @@ namespace {
 constexpr float kSkipMargin = 24;
 /// The steps by which the skip button looks for room.
 constexpr float kSkipSlide = 24;
-/// What hiding each thing costs the skip button's place: the lit control or the coach, a control, a text.
+/// What hiding each thing costs the skip button's place: the lit control or the coach, a control, a text or an icon.
 constexpr int kTourPartCost = 10000;
 constexpr int kControlCost = 100;
 constexpr int kTextCost = 1;
+
+/// A picture no wider nor taller than the skip button is wide, such as a counter's coin or a badge, rather than a
+/// back or a panel.
+bool isIcon(const Image& image, Vec2 buttonSize) {
+    const Vec2 size = image.node().globalRect().size();
+    return image.picture() && !image.picture()->sliced() && std::max(size.x, size.y) < buttonSize.x;
+}
 
 } // namespace
 
@@ -128,8 +135,9 @@ void TutorialSequenceManager::placeSkipButton(const std::vector<Rect>& tourParts
     std::vector<std::pair<Rect, int>> taken;
     for (const Rect& part : tourParts)
         taken.emplace_back(part, kTourPartCost);
+    // A list's rows come into sight with a drag, as they do from under the coach.
     const auto keepOff = [&](const Node& shown, int cost) {
-        if (shown.activeInHierarchy() && shown.getInParents<TutorialSequenceManager>() != this)
+        if (isReadable(shown) && shown.getInParents<TutorialSequenceManager>() != this)
             taken.emplace_back(shown.globalRect(), cost);
     };
     const view::UiRoot& ui = view::UiRoot::instance();
@@ -142,6 +150,10 @@ void TutorialSequenceManager::placeSkipButton(const std::vector<Rect>& tourParts
         for (const Text* text : layer->getAll<Text>()) {
             if (!text->text().empty())
                 keepOff(text->node(), kTextCost);
+        }
+        for (const Image* image : layer->getAll<Image>()) {
+            if (isIcon(*image, skipTutorialBtn->node().globalRect().size()))
+                keepOff(image->node(), kTextCost);
         }
     }
     Node& button = skipTutorialBtn->node();
