@@ -97,7 +97,7 @@ protected:
             EXPECT_TRUE(below->globalRect().intersection(skip).empty())
                 << "the skip button hides " << below->path() << ": " << textOf("speakTxt");
         }
-        for (const Node* below : iconsBelowTheTour(skip.size())) {
+        for (const Node* below : iconsBelowTheTour()) {
             EXPECT_TRUE(below->globalRect().intersection(skip).empty())
                 << "the skip button hides the icon " << below->path() << ": " << textOf("speakTxt");
         }
@@ -141,17 +141,13 @@ protected:
         return found;
     }
 
-    /// The pictures no larger than the skip button is wide, such as a counter's coin or a badge, but for a list's
-    /// rows and the panels drawn round something.
-    static std::vector<const Node*> iconsBelowTheTour(Vec2 skipSize) {
+    /// Such as a counter's coin or a badge, but for a list's rows.
+    static std::vector<const Node*> iconsBelowTheTour() {
         std::vector<const Node*> found;
         for (const Node* layer : layersBelowTheTour())
-            for (const Image* image : layer->getAll<Image>()) {
-                const Vec2 size = image->node().globalRect().size();
-                if (isBelowTheTour(image->node()) && tutorial::isReadable(image->node()) && image->picture() &&
-                    !image->picture()->sliced() && std::max(size.x, size.y) < skipSize.x)
+            for (const Image* image : layer->getAll<Image>())
+                if (isBelowTheTour(image->node()) && tutorial::isReadable(image->node()) && tutorial::isIcon(*image))
                     found.push_back(&image->node());
-            }
         return found;
     }
 

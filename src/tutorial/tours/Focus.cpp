@@ -2,6 +2,7 @@
 
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/BaseScreen.h"
@@ -46,6 +47,12 @@ std::vector<Rect> readableTexts(const Node& view, const Node* leftOut) {
             parts.push_back(text->node().globalRect());
     }
     return parts;
+}
+
+bool isIcon(const Image& image) {
+    constexpr float kLargest = 300;
+    const Vec2 size = image.node().globalRect().size();
+    return image.picture() && !image.picture()->sliced() && std::max(size.x, size.y) < kLargest;
 }
 
 std::vector<Rect> readableParts(const Node& view) {

@@ -35,13 +35,6 @@ constexpr int kTourPartCost = 10000;
 constexpr int kControlCost = 100;
 constexpr int kTextCost = 1;
 
-/// A picture no wider nor taller than the skip button is wide, such as a counter's coin or a badge, rather than a
-/// back or a panel.
-bool isIcon(const Image& image, Vec2 buttonSize) {
-    const Vec2 size = image.node().globalRect().size();
-    return image.picture() && !image.picture()->sliced() && std::max(size.x, size.y) < buttonSize.x;
-}
-
 } // namespace
 
 SPOTKICK_COMPONENT(TutorialSequenceManager);
@@ -152,7 +145,7 @@ void TutorialSequenceManager::placeSkipButton(const std::vector<Rect>& tourParts
                 keepOff(text->node(), kTextCost);
         }
         for (const Image* image : layer->getAll<Image>()) {
-            if (isIcon(*image, skipTutorialBtn->node().globalRect().size()))
+            if (isIcon(*image))
                 keepOff(image->node(), kTextCost);
         }
     }
