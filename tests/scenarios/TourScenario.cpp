@@ -107,6 +107,15 @@ protected:
                     << part << " hides " << below->path() << ": " << textOf("speakTxt");
             }
         }
+        // What a popup shows is in its pictures too, such as the player's crest on the profile.
+        if (!UiRoot::instance().popups.empty()) {
+            for (const Node* below : iconsBelowTheTour()) {
+                for (const char* part : {"guide/hero", "guide/talkBubble"}) {
+                    EXPECT_TRUE(waitFor(part).globalRect().intersection(below->globalRect()).empty())
+                        << part << " hides the icon " << below->path() << ": " << textOf("speakTxt");
+                }
+            }
+        }
     }
 
     void expectTheCoachToLeaveInSight(const Node& view) {

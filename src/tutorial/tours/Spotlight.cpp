@@ -1,5 +1,6 @@
 #include "tutorial/tours/Spotlight.h"
 
+#include "engine/draw/Image.h"
 #include "engine/scene/Stage.h"
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/UiRoot.h"
@@ -34,6 +35,11 @@ std::vector<Rect> textsBehind(const Node& tour) {
          std::initializer_list<const Node*>{&front, ui.popoverContainer.get(), ui.overlayContainer.get()})
         for (const Rect& text : readableTexts(*layer, &tour))
             texts.push_back(text);
+    // A popup's pictures, such as a player's crest, are what it shows; a screen's are mostly scenery.
+    if (!ui.popups.empty())
+        for (const Image* image : front.getAll<Image>())
+            if (isReadable(image->node()) && isIcon(*image))
+                texts.push_back(image->node().globalRect());
     return texts;
 }
 
