@@ -236,6 +236,7 @@ TEST_F(Collection, OffersAreWorkedOutAndWrittenAsTheShopShowsThem) {
     EXPECT_EQ(contents.chests[0].count, 2);
 
     EXPECT_EQ(chestCountdown(26 * 3600), "Next in \n 1 DAY");
+    EXPECT_EQ(chestCountdown(50 * 3600), "Next in \n 2 DAYS");
     EXPECT_EQ(chestCountdown(3 * 3600 + 300), "Next in \n 03:05");
     EXPECT_EQ(chestCountdown(-4), "ENDS SOON");
 }

@@ -155,8 +155,11 @@ TEST_F(HomeViews, TrophiesNearestToAPrizeComeFirst) {
 
 TEST_F(HomeViews, TheMissionCountsDownInDaysThenInHoursAndMinutes) {
     open("DailyMission");
-    const std::pair<int, const char*> cases[] = {
-        {29 * 3600, "Time left: 1 DAY"}, {5 * 3600 + 7 * 60 + 30, "TIME LEFT: 05:07"}, {1, nullptr}, {-90000, nullptr}};
+    const std::pair<int, const char*> cases[] = {{29 * 3600, "Time left: 1 DAY"},
+                                                 {50 * 3600, "Time left: 2 DAYS"},
+                                                 {5 * 3600 + 7 * 60 + 30, "TIME LEFT: 05:07"},
+                                                 {1, nullptr},
+                                                 {-90000, nullptr}};
     for (const auto& [left, text] : cases) {
         UserGameState::getMissionStatesByType(MissionType::DailyMission)[0]->endTime =
             DataProxy::timeInSeconds() + left;

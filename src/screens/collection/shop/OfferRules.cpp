@@ -69,7 +69,8 @@ void showPrice(CustomButton& button, const BaseOffer& offer) {
 std::string chestCountdown(int secondsLeft) {
     const TimeParts left(secondsLeft);
     if (left.days > 0)
-        return fmt::format("{0} \n {1} ", Translate("NEXT_IN"), left.days) + TranslateUpper("DAY");
+        return fmt::format("{0} \n {1} ", Translate("NEXT_IN"), left.days) +
+               TranslateUpper(left.days == 1 ? "DAY" : "DAYS");
     if (secondsLeft <= 0)
         return TranslateUpper("FINISHES_SOON");
     return fmt::format("{0} \n {1:02}:{2:02}", Translate("NEXT_IN"), left.hours, left.minutes);
