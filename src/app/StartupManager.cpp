@@ -206,7 +206,9 @@ bool StartupManager::onAIBundleLoaded(const platform::AssetBundle& bundle) {
     return true;
 }
 
-void StartupManager::startServices() const {
+void StartupManager::startServices() {
+    if (std::exchange(servicesStarted, true))
+        return;
     backEnd().listenDBs();
     if (Config::instance().useMockData)
         net::canned::installLiveData();
@@ -224,7 +226,7 @@ void StartupManager::startServices() const {
         tutorial::TutorialSequenceManager::init();
 }
 
-void StartupManager::startupComplete() const {
+void StartupManager::startupComplete() {
     AnalyticsManager::StartupStep("complete");
     log::info("StartupManager startupComplete");
     startServices();

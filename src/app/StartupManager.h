@@ -47,8 +47,9 @@ private:
     bool onLangBundleLoaded(const platform::AssetBundle& bundle);
     bool onAIBundleLoaded(const platform::AssetBundle& bundle);
     void chooseLanguage() const;
-    void startServices() const;
-    void startupComplete() const;
+    /// Once: a scene that is opened starts them, and so does the menu starter when its data is in.
+    void startServices();
+    void startupComplete();
     /// The tutorial for a new player, else the main screen.
     void openFirstScreen() const;
     void startupFailed(const std::string& message);
@@ -56,6 +57,7 @@ private:
     const GameOptions& options;
     Mode mode = Mode::Game;
     std::set<std::string> _loadedAssetBundles;
+    bool servicesStarted = false;
 };
 
 } // namespace spotkick::app

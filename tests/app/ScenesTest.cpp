@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 #include "engine/window/Window.h"
+#include "foundation/config/UserSettings.h"
+#include "foundation/ui/BaseScreen.h"
 #include "tests/support/SceneTest.h"
 
 #include <regex>
@@ -29,6 +31,26 @@ TEST_P(EveryScene, OpensWithoutAnErrorOrAnUntranslatedTextInEachLanguageAndWindo
     Window small(stage(), {.width = 320, .height = 180, .offscreen = true});
     const Bitmap shot = small.capture();
     EXPECT_NE(std::ranges::count(shot.bytes, 0), std::ssize(shot.bytes) / 4 * 3) << "nothing was drawn";
+}
+
+class MenusStarter : public SceneTest {};
+
+TEST_F(MenusStarter, StartsEveryServiceOnceAndCountsPlayTimeOnce) {
+    struct StartLines : Owner {
+        int shop = 0;
+        int adverts = 0;
+    } started;
+    log::onLine().connect(started, [&started](log::Level, std::string_view line) {
+        started.shop += line.find("ShopManager init") != std::string_view::npos;
+        started.adverts += line.find("AdManager MobileAds Initialized") != std::string_view::npos;
+    });
+    open("UIStarter");
+    wait(75);
+    EXPECT_EQ(started.shop, 1);
+    EXPECT_EQ(started.adverts, 1);
+    // Play time is counted ten seconds in, and then every minute.
+    EXPECT_EQ(UserSettings::instance().totalGameTime(), 2);
+    EXPECT_EQ(view::BaseScreen::currentScreen()->screenType, view::ScreenType::Main);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(Scene::all()),

@@ -1,3 +1,6 @@
+#include <regex>
+#include <sstream>
+
 #include "foundation/config/UserSettings.h"
 #include "foundation/text/Translate.h"
 #include "match/rules/Match.h"
@@ -6,6 +9,7 @@
 #include "online/rooms/NetClientManager.h"
 #include "screens/collection/avatars/TeamScreen.h"
 #include "screens/collection/chests/ChestPopup.h"
+#include "screens/collection/shop/ShopCampaignPopup.h"
 #include "screens/collection/shop/ShopPopup.h"
 #include "server/rewards/ChestSlots.h"
 #include "shell/ShopManager.h"
@@ -111,6 +115,50 @@ protected:
 
     static const ChestSlot* slot(const char* key) {
         return DataProxy::userState().seasonState.chestState.slots.find(key);
+    }
+
+    /// The amounts of a bundle's list by name, from lines such as "Gold 550–800", "Energy drink up to 1", "Bag 4 X".
+    static std::map<std::string, std::string> listedContents(const std::string& list) {
+        static const std::regex entry(R"((.+?) ((up to )?[\d,]+(–[\d,]+)?( X)?))");
+        std::map<std::string, std::string> listed;
+        std::istringstream lines(list);
+        std::smatch match;
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_match(line, match, entry))
+                listed[match[1].str()] = match[2].str();
+        return listed;
+    }
+
+    /// The least and the most that an amount of the list allows.
+    static std::pair<int, int> rangeOf(std::string amount) {
+        std::erase(amount, ',');
+        if (amount.starts_with("up to "))
+            return {0, std::stoi(amount.substr(6))};
+        const std::size_t dash = amount.find("–");
+        if (dash == std::string::npos)
+            return {std::stoi(amount), std::stoi(amount)};
+        return {std::stoi(amount.substr(0, dash)), std::stoi(amount.substr(dash + std::string_view("–").size()))};
+    }
+
+    /// Every gain of a bundle's bags is within what its list says, and nothing unlisted came.
+    static void expectListedHold(const std::map<std::string, std::string>& listed, Holdings gains) {
+        int cards = 0;
+        int uses = 0;
+        for (const auto& [name, amount] : gains) {
+            cards += name.starts_with("cards ") ? amount : 0;
+            uses += name.starts_with("uses ") ? amount : 0;
+        }
+        const std::pair<const char*, int> received[] = {{"Gold", gains["gold"]},
+                                                        {"Diamonds", gains["diamonds"]},
+                                                        {"Energy drink", gains["drinks"]},
+                                                        {"Power-ups", uses},
+                                                        {"Player cards", cards}};
+        for (const auto& [name, amount] : received) {
+            const auto found = listed.find(name);
+            const auto [least, most] = found == listed.end() ? std::pair{0, 0} : rangeOf(found->second);
+            EXPECT_GE(amount, least) << name;
+            EXPECT_LE(amount, most) << name;
+        }
     }
 };
 
@@ -311,6 +359,46 @@ TEST_F(CollectionScenario, OneOfferOfEachKindIsBoughtAtItsPrice) {
     EXPECT_FALSE(find("s_1_1")->get<Button>()->interactable());
 }
 
+TEST_F(CollectionScenario, WhatABundleListsIsTrueOfEveryBagItGives) {
+    startWith(0, 1000);
+    showCampaign(*shell::ShopManager::getOfferBySlotId("s_0_0"));
+    const Node& campaign = waitFor(PopupType::ShopCampaign).node();
+    const std::string campaignGold = campaign.find("goldTxt")->get<Text>()->text();
+    const std::string campaignDiamonds = campaign.find("diamTxt")->get<Text>()->text();
+    BasePopup::removeAll();
+    tap("buttons/shopBtn");
+    wait(1);
+
+    const struct {
+        const char *slot, *confirmBtn;
+        int buys;
+    } bundles[] = {{"s_0_0", "priceBtn", 1}, {"s_1_7", "diamBtn", 4}};
+    for (const auto& [slot, confirmBtn, buys] : bundles)
+        for (int buy = 0; buy < buys; ++buy) {
+            const BaseOffer& offer = *shell::ShopManager::getOfferBySlotId(slot);
+            const Node* cardGold = waitFor("Scroll View").find(std::string(slot) + "/goldTxt");
+            const Node* cardDiamonds = waitFor("Scroll View").find(std::string(slot) + "/diamTxt");
+            tapShopSlot(slot);
+            const std::string list = textOf("descTxt");
+            SCOPED_TRACE(list);
+            const std::map listed = listedContents(list);
+            if (offer.isPaid()) {
+                EXPECT_EQ(listed.at("Gold"), campaignGold);
+                EXPECT_EQ(listed.at("Diamonds"), campaignDiamonds);
+                EXPECT_EQ(cardGold->get<Text>()->text(), campaignGold);
+                EXPECT_EQ(cardDiamonds->get<Text>()->text(), campaignDiamonds);
+            }
+
+            const Holdings before = holdings();
+            doubleTap(confirmBtn);
+            watchChests();
+            Holdings gains = gainsSince(before);
+            gains["diamonds"] += offer.require.diamonds;
+            expectListedHold(listed, gains);
+            wait(4);
+        }
+}
+
 TEST_F(CollectionScenario, ShortOfGoldAndThenOfDiamondsThePlayerIsLedToEachRemedy) {
     startWith(0, 0);
     editPlayer([](Account account) { account.addCards(2, 10); });
@@ -328,6 +416,41 @@ TEST_F(CollectionScenario, ShortOfGoldAndThenOfDiamondsThePlayerIsLedToEachRemed
     EXPECT_EQ(gainsSince(before), (Holdings{{"diamonds", 50}, {"gold", 500}}));
     tap("item2/btns/unlockBtn");
     waitFor(PopupType::Unlock);
+}
+
+TEST_F(CollectionScenario, EveryShortfallSaysWhatIsLackingAndHowMuch) {
+    startWith(50, 0);
+    editPlayer([](Account account) {
+        account.addCards(5, 2);
+        account.addCards(2, 2);
+    });
+    tap("buttons/teamBtn");
+    wait(1);
+    EXPECT_EQ(textOf("item5/stateInfoTxt"), "Unlocks at level\u00a03\n8 more cards needed");
+
+    const std::string needCards = Translate("NEED_CARDS", 8);
+    const std::string needGold = Translate("NOT_ENOUGH_RESOURCES", 50, Translate("SHORTFALL_GOLD"));
+    EXPECT_EQ(needCards, "8 more cards needed");
+    EXPECT_EQ(needGold, "50 more gold needed");
+    const struct {
+        Change change;
+        const char* button;
+        std::string says;
+    } cases[] = {
+        {[](Account) {}, "item1/btns/upgradeBtn", needCards},
+        {[](Account account) { account.addCards(1, 8); }, "item1/btns/upgradeBtn", needGold},
+        {[](Account account) { account.item(1).cardAmount = 7; }, "item1/btns/upgradeBtn", "1 more card needed"},
+        {[](Account) {}, "item5/btns/unlockBtn", "Reach level\u00a03 and collect 8 more cards to unlock this player."},
+        {[](Account) {}, "item2/btns/unlockBtn", needCards},
+        {[](Account account) { account.addCards(2, 8); }, "item2/btns/unlockBtn", needGold},
+    };
+    for (const auto& [change, button, says] : cases) {
+        editPlayer(change);
+        wait(1);
+        tap(button);
+        EXPECT_EQ(textOf("descTxt"), says) << button;
+        BasePopup::removeAll();
+    }
 }
 
 TEST_F(CollectionScenario, AClaimThatFailsLosesNothingAndCanBeMadeAgain) {

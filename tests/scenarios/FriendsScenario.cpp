@@ -156,6 +156,24 @@ TEST_F(FriendsScenario, FollowingAnInvitationLinkInvitesItsSender) {
     withAccount(other().uid(), [](Account account) { EXPECT_TRUE(account.friends().invites.contains(uid())); });
 }
 
+TEST_F(FriendsScenario, AFriendWhoHasNotComeIsWaitedForByAButtonThatSaysSo) {
+    tap("friendsBtn");
+    tap("challengeBtn");
+    tap("shareBtn");
+    waitFor(ScreenType::Match);
+    wait(61);
+    waitFor(PopupType::Alert);
+    EXPECT_EQ(textOf("Alert/descTxt"), Translate("FRIEND_NOT_HERE_YET"));
+    EXPECT_EQ(textOf("Alert/yesBtn"), TranslateUpper("WAIT"));
+    EXPECT_EQ(textOf("Alert/yesBtn"), "WAIT");
+    EXPECT_EQ(textOf("Alert/noBtn"), "LEAVE");
+
+    tap("Alert/yesBtn");
+    wait(1);
+    EXPECT_EQ(BasePopup::getPopupByType(PopupType::Alert), nullptr);
+    EXPECT_TRUE(isShown("searchTxt"));
+}
+
 class ChallengeScenario : public Duel {
 protected:
     void expectBothInOneFriendly() {

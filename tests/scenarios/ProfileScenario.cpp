@@ -73,10 +73,15 @@ TEST_F(ProfileScenario, TheNameBoxRefusesWhatTheServerWouldAndLetsThroughWhatItK
     tap("profileBtn");
     tap("myUserPanel/changeNameBtn");
     const std::string before = ownTeam().name;
-    for (const char* invisible : {"\u200B\u200B\u200B\u200B\u200B", "\u3000\u3000\u3000\u3000", "Player 424"}) {
-        retype("nameInput", invisible);
+    const struct {
+        const char *typed, *says;
+    } refusals[] = {{"\u200B\u200B\u200B\u200B\u200B", "NAME_NOT_ALLOWED"},
+                    {"\u3000\u3000\u3000\u3000", "NAME_NOT_ALLOWED"},
+                    {"Player 12345", "NAME_RESERVED"}};
+    for (const auto& [typed, says] : refusals) {
+        retype("nameInput", typed);
         tap("changeBtn");
-        EXPECT_EQ(textOf("Alert/descTxt"), Translate("NAME_NOT_ALLOWED")) << invisible;
+        EXPECT_EQ(textOf("Alert/descTxt"), Translate(says)) << typed;
         tap("okBtn");
     }
     const std::string twelveEmoji = "🔥⚽😀🔥⚽😀🔥⚽😀🔥⚽😀";
@@ -127,6 +132,7 @@ TEST_F(ProfileScenario, ALinkedAddressPaysOnceAndLeadsBackToTheAccountFromAnothe
 TEST_F(ProfileScenario, AReportIsConfirmedOnlyWhenTheServerHasIt) {
     const auto report = [this](const std::string& rival, model::MatchType type) {
         UserReportPopup::showForRival(rival, type);
+        EXPECT_EQ(textOf("reportBtn/txt"), Translate("REPORT_REASON_HINT"));
         tap("reportBtn");
         tap("reason1");
         EXPECT_EQ(textOf("reportBtn/txt"), Translate("REPORT_CHEATING"));

@@ -64,6 +64,18 @@ TEST_F(SeasonScenario, TheChampionClaimsThePrizeOnceAndGoesUp) {
     EXPECT_EQ(textOf("seasonNameTxt"), "SEASON 9");
 }
 
+TEST_F(SeasonScenario, AtTheSeasonsEndMatchDayShowsTheNextSeasonAtOnce) {
+    climbToTheTop();
+    const SeasonState& state = DataProxy::userState().seasonState.userSeason.state_ClientOnly;
+    const int end = DataProxy::gameData().userSeasonSettings.getEndTime(state.startMonthlyDate);
+    passTime(end - DataProxy::timeInSeconds() - 2);
+    EXPECT_EQ(textOf("seasonNameTxt"), "SEASON 10");
+
+    passTime(3);
+    EXPECT_TRUE(stepUntil([this] { return textOf("seasonNameTxt") == "SEASON 9"; }, 3));
+    EXPECT_NE(textOf("userRankPanel/remainTimeTxt"), Translate("FINISHES_SOON"));
+}
+
 TEST_F(SeasonScenario, FiguresFromBeforeTheLastMatchWaitForTheBoardToComeAgain) {
     openSeason();
     EXPECT_EQ(textOf("userRankPanel/pointsTxt"), "0");

@@ -8,6 +8,7 @@
 #include "screens/collection/chests/ChestSlotActions.h"
 #include "shell/Tours.h"
 #include "tests/support/Scenario.h"
+#include "tutorial/tours/Focus.h"
 #include "tutorial/tours/TutorialSequenceManager.h"
 
 namespace spotkick::test {
@@ -96,6 +97,25 @@ protected:
             EXPECT_TRUE(below->globalRect().intersection(skip).empty())
                 << "the skip button hides " << below->path() << ": " << textOf("speakTxt");
         }
+        for (const Node* below : iconsBelowTheTour()) {
+            EXPECT_TRUE(below->globalRect().intersection(skip).empty())
+                << "the skip button hides the icon " << below->path() << ": " << textOf("speakTxt");
+        }
+        for (const Node* below : textsBelowTheTour()) {
+            for (const char* part : {"guide/hero", "guide/talkBubble", "skipTutorialBtn"}) {
+                EXPECT_TRUE(waitFor(part).globalRect().intersection(below->globalRect()).empty())
+                    << part << " hides " << below->path() << ": " << textOf("speakTxt");
+            }
+        }
+        // What a popup shows is in its pictures too, such as the player's crest on the profile.
+        if (!UiRoot::instance().popups.empty()) {
+            for (const Node* below : iconsBelowTheTour()) {
+                for (const char* part : {"guide/hero", "guide/talkBubble"}) {
+                    EXPECT_TRUE(waitFor(part).globalRect().intersection(below->globalRect()).empty())
+                        << part << " hides the icon " << below->path() << ": " << textOf("speakTxt");
+                }
+            }
+        }
     }
 
     void expectTheCoachToLeaveInSight(const Node& view) {
@@ -109,22 +129,46 @@ protected:
         }
     }
 
-    /// What a tap could reach, were it not for the tour.
+    /// What a tap could reach, were it not for the tour, but for a list's rows, which a drag brings into sight.
     static std::vector<const Node*> controlsBelowTheTour() {
         std::vector<const Node*> found;
-        const auto keep = [&found](const Node& shown) {
-            if (shown.activeInHierarchy() && !shown.getInParents<tutorial::TutorialSequenceManager>())
-                found.push_back(&shown);
-        };
+        for (const Node* layer : layersBelowTheTour())
+            for (const Button* control : layer->getAll<Button>())
+                if (isBelowTheTour(control->node()) && tutorial::isReadable(control->node()))
+                    found.push_back(&control->node());
+        return found;
+    }
+
+    /// What the player could read, were it not for the tour: the popup on top, or else the screen, and what lies over
+    /// both. A list's rows come into sight by a drag.
+    static std::vector<const Node*> textsBelowTheTour() {
+        std::vector<const Node*> found;
+        for (const Node* layer : layersBelowTheTour())
+            for (const Text* text : layer->getAll<Text>())
+                if (isBelowTheTour(text->node()) && tutorial::isReadable(text->node()) && !text->text().empty())
+                    found.push_back(&text->node());
+        return found;
+    }
+
+    /// Such as a counter's coin or a badge, but for a list's rows.
+    static std::vector<const Node*> iconsBelowTheTour() {
+        std::vector<const Node*> found;
+        for (const Node* layer : layersBelowTheTour())
+            for (const Image* image : layer->getAll<Image>())
+                if (isBelowTheTour(image->node()) && tutorial::isReadable(image->node()) && tutorial::isIcon(*image))
+                    found.push_back(&image->node());
+        return found;
+    }
+
+    static bool isBelowTheTour(const Node& shown) {
+        return shown.activeInHierarchy() && !shown.getInParents<tutorial::TutorialSequenceManager>();
+    }
+
+    static std::vector<const Node*> layersBelowTheTour() {
         const UiRoot& ui = UiRoot::instance();
         // Behind a popup the screen is shaded.
         const Node* front = ui.popups.empty() ? ui.screenContainer.get() : &ui.popups.back()->node();
-        for (const Node* layer :
-             std::initializer_list<const Node*>{front, ui.popoverContainer.get(), ui.overlayContainer.get()}) {
-            for (const Button* control : layer->getAll<Button>())
-                keep(control->node());
-        }
-        return found;
+        return {front, ui.popoverContainer.get(), ui.overlayContainer.get()};
     }
 
     /// From the lobby to the moment at which the rewards have been counted.
@@ -200,6 +244,8 @@ class EveryTour : public TourScenario, public testing::WithParamInterface<std::t
 
 TEST_P(EveryTour, ReachesItsClosingLineByTapsOnTheSpotlight) {
     const auto [tour, windowWidth] = GetParam();
+    // The longest of the languages, so that the coach's bubble and the screen's texts are at their largest.
+    options.language = "spanish";
     startWithout(tour.id);
     stage().setWindowSize({static_cast<float>(windowWidth), 720});
     meet(tour.id);

@@ -140,7 +140,6 @@ TEST_F(Progress, ANameIsCountedInCharactersMustBeSeenAndKeepsNoBidirectionalCont
         {"Abc\u200B", ""},
         {std::string(21, 'a'), ""},
         {twelveEmoji + twelveEmoji, ""},
-        {"Player 12345", ""},
     };
     for (const auto& [typed, kept] : cases) {
         const std::string error = player.errorOf("updateteaminfo", teamCard(typed.c_str(), 1, 20));
@@ -149,6 +148,9 @@ TEST_F(Progress, ANameIsCountedInCharactersMustBeSeenAndKeepsNoBidirectionalCont
             EXPECT_EQ(game().teamInfo.name, kept) << typed;
         }
     }
+
+    // New players are given such names, and the refusal says so.
+    EXPECT_EQ(player.errorOf("updateteaminfo", teamCard("Player 12345", 1, 20)), "name_reserved");
 
     // A new player may keep the name given, while choosing another avatar.
     arrange([](Account account) { account.team().name = "Player 12345"; });

@@ -1,3 +1,4 @@
+#include "foundation/model/ChestContents.h"
 #include "foundation/text/TimeFormat.h"
 #include "tests/server/GameRulesTest.h"
 
@@ -38,6 +39,42 @@ TEST_F(ServerShop, ABundleCostsItsPriceAndPaysWhatItsChestsShow) {
     EXPECT_EQ(game().diamonds, sumOf(reply, &Chest::diamonds));
     for (const GameItemCard& cards : fromJson<Chest>(textIn(reply, "chests").front()).gameItemCards)
         EXPECT_EQ(player.state(fmt::format("inventoryState/items/i{}/cardAmount", cards.itemId)), cards.amount);
+}
+
+TEST_F(ServerShop, EveryBundleGivesNoMoreAndNoLessThanItsListAllows) {
+    constexpr int kBuysOfEach = 12;
+    arrange([](Account account) { account.grant({.golds = 1'000'000, .diamonds = 1'000'000}); });
+    for (const Json& offers : {player.loaded["gameData"]["defaultOffers"], player.state("shopState/specialShopOffers")})
+        for (const auto& [slot, offer] : fromJson<Offers>(offers)) {
+            const auto* bundle = offer.as<BaseBundleOffer>();
+            if (!bundle)
+                continue;
+            const ChestContents listed = ChestContents::of(bundle->chestModels);
+            for (int buyNumber = 0; buyNumber < kBuysOfEach; ++buyNumber) {
+                const Json reply = buy(bundle->id);
+                if (reply.contains("error"))
+                    break;
+                int golds = 0, diamonds = 0, drinks = 0, uses = 0, cards = 0;
+                for (const Chest& chest : fromJson<std::vector<Chest>>(textIn(reply, "chests"))) {
+                    golds += chest.golds;
+                    diamonds += chest.diamonds;
+                    drinks += chest.energyDrinks;
+                    for (const PowerupData& powerup : chest.powerups)
+                        uses += powerup.amount;
+                    for (const GameItemCard& card : chest.gameItemCards)
+                        cards += card.amount;
+                }
+                const std::pair<AmountRange, int> kinds[] = {{listed.golds, golds},
+                                                             {listed.diamonds, diamonds},
+                                                             {listed.energyDrinks, drinks},
+                                                             {listed.powerups, uses},
+                                                             {listed.cards, cards}};
+                for (const auto& [range, got] : kinds) {
+                    EXPECT_GE(got, range.least) << slot;
+                    EXPECT_LE(got, range.most) << slot;
+                }
+            }
+        }
 }
 
 TEST_F(ServerShop, APaidPackBringsItsBonusMovesTheSegmentAndCannotOverflow) {

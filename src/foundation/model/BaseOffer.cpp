@@ -1,6 +1,7 @@
 #include "foundation/model/BaseOffer.h"
 
 #include "core/Log.h"
+#include "foundation/model/ChestContents.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/text/TextFormat.h"
 #include "foundation/text/Translate.h"
@@ -13,15 +14,11 @@ std::string entryLine(const std::string& name, int amount) {
     return fmt::format("{} {} X\n", name, ToFormatedDigit(amount));
 }
 
-/// A currency shows the most that its last entity gives; everything else is counted by entities.
-int shownAmount(const std::vector<ChestModel>& chests, ChestEntityModelType type) {
-    const bool isCurrency = type == ChestEntityModelType::Gold || type == ChestEntityModelType::Diamond;
-    int amount = 0;
-    for (const ChestModel& chest : chests)
-        for (const ChestModelEntity& entity : chest.entities)
-            if (entity.type == type)
-                amount = isCurrency ? entity.maxAmount : amount + 1;
-    return amount;
+/// A line for what a random draw decides: the amount is given as a range when it can vary.
+std::string entryLine(const std::string& name, AmountRange amount) {
+    if (amount.least == amount.most)
+        return entryLine(name, amount.most);
+    return fmt::format("{} {}\n", name, amountRangeText(amount));
 }
 
 } // namespace
@@ -51,19 +48,19 @@ int BaseBundleOffer::getImgType() const {
 }
 
 std::string BaseBundleOffer::contentLines() const {
-    using enum ChestEntityModelType;
-    constexpr std::pair<ChestEntityModelType, const char*> kLines[] = {{Gold, "GOLD"},
-                                                                       {Diamond, "DIAMOND"},
-                                                                       {EnergyDrink, "ENERGY_DRINK"},
-                                                                       {Powerup, "POWERUP"},
-                                                                       {UnlockItem, "LEVEL_LOCK_BREAKER"},
-                                                                       {ItemCard, "PLAYER_CARD"}};
+    const ChestContents contents = ChestContents::of(chestModels);
+    const std::pair<AmountRange, const char*> lines[] = {{contents.golds, "GOLD"},
+                                                         {contents.diamonds, "DIAMOND"},
+                                                         {contents.energyDrinks, "ENERGY_DRINK"},
+                                                         {contents.powerups, "POWERUPS"},
+                                                         {contents.unlocks, "LEVEL_LOCK_BREAKER"},
+                                                         {contents.cards, "PLAYER_CARD"}};
 
-    std::string lines = entryLine(Translate("CHEST"), static_cast<int>(chestModels.size()));
-    for (const auto& [entityType, key] : kLines)
-        if (const int shown = shownAmount(chestModels, entityType); shown > 0)
-            lines += entryLine(Translate(key), shown);
-    return lines;
+    std::string text = entryLine(Translate("CHEST"), static_cast<int>(chestModels.size()));
+    for (const auto& [amount, key] : lines)
+        if (amount.most > 0)
+            text += entryLine(Translate(key), amount);
+    return text;
 }
 
 std::string GoldOffer::contentLines() const {
@@ -80,7 +77,7 @@ std::string PowerupOffer::contentLines() const {
 
 std::string AvatarCardOffer::contentLines() const {
     const GameItem* avatar = GameItem::GetGameItemById(avatarId);
-    return avatar ? entryLine(TranslateIfKey(avatar->title), amount) : "";
+    return avatar ? entryLine(avatar->translatedTitle(), amount) : "";
 }
 
 std::string PowerupSlotOffer::contentLines() const {

@@ -3,8 +3,13 @@
 #include "core/Log.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/model/TableEntry.h"
+#include "foundation/text/Translate.h"
 
 namespace spotkick::model {
+
+std::string GameItem::translatedTitle() const {
+    return TranslateIfKey(title);
+}
 
 const GameItem* GameItem::GetGameItemById(int id) {
     const GameItem* item = DataProxy::gameData().item(id);

@@ -22,6 +22,9 @@ struct GameItem {
     RarityCategory category{};
     int unlockLevel = 0; ///< The team level from which it can be unlocked.
 
+    /// The title as shown, in the current language.
+    std::string translatedTitle() const;
+
     /// The catalogue's item; null and logged when there is none.
     static const GameItem* GetGameItemById(int id);
     static std::vector<const GameItem*> GetGameItemsByType(GameItemType type);

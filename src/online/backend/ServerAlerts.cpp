@@ -32,6 +32,7 @@ constexpr std::pair<std::string_view, std::string_view> kAlertOfCode[] = {
     {Codes::ClubMemberListFull, "CLUB_MEMBER_LIST_FULL"},
     {Codes::ClubAlreadySentJoin, "CLUB_ALREADY_SEND_JOIN"},
     {Codes::NameNotAllowed, "NAME_NOT_ALLOWED"},
+    {Codes::NameReserved, "NAME_RESERVED"},
     {Codes::OfferUsedUp, "OFFER_USED_UP"},
 };
 

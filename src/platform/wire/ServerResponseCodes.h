@@ -21,6 +21,8 @@ struct ServerResponseCodes {
     static constexpr std::string_view DeadlinePassed = "deadline_passed";
     /// A name, slogan or tag that is too long, too short, or blank once invisible characters are set aside.
     static constexpr std::string_view NameNotAllowed = "name_not_allowed";
+    /// Of the form that new players are given, which another player may not take.
+    static constexpr std::string_view NameReserved = "name_reserved";
     /// A player's own offer that has been bought as often as it may be in this period.
     static constexpr std::string_view OfferUsedUp = "offer_used_up";
 };

@@ -42,7 +42,7 @@ Reply updateTeamInfo(Call& call) {
     // New players are given such a name, and so are bots: another may keep one but not take one.
     const std::string name = call.name("name", kTeamNameRule);
     if (name != team.name && looksLikeDefaultName(name))
-        throw Refusal{refuseWith(ServerResponseCodes::NameNotAllowed).with("field", "name")};
+        throw Refusal{refuseWith(ServerResponseCodes::NameReserved).with("field", "name")};
     team.name = name;
     if (auto club = StoredClub::of(account))
         club->refreshMember(account);

@@ -41,6 +41,16 @@ struct Focus {
     Locator keepInView = {};
 };
 
+/// Whether the player may want to read or tap it where it stands: shown, and not a row of a list.
+bool isReadable(const Node& part);
+
+/// The rectangles of the texts on view in a view, but for those within `leftOut`.
+std::vector<Rect> readableTexts(const Node& view, const Node* leftOut = nullptr);
+
+/// A picture that may say something by itself, such as a counter's coin or a badge, rather than a back or a panel: not
+/// stretched round something, and less than 300 stage units wide and tall.
+bool isIcon(const Image& image);
+
 /// The rectangles of the texts and controls on view in a view, which the player may want to read or tap.
 std::vector<Rect> readableParts(const Node& view);
 

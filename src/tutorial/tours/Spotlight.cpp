@@ -1,6 +1,9 @@
 #include "tutorial/tours/Spotlight.h"
 
+#include "engine/draw/Image.h"
 #include "engine/scene/Stage.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/UiRoot.h"
 
 namespace spotkick::tutorial {
 namespace {
@@ -21,6 +24,23 @@ bool isFadingIn(const Node& control) {
 void cover(Node& node, const Rect& area) {
     node.setSize(area.size());
     node.setGlobalPosition(area.centre());
+}
+
+/// What the player reads behind the tour: the popup on top, or else the screen, and what lies over both.
+std::vector<Rect> textsBehind(const Node& tour) {
+    const view::UiRoot& ui = view::UiRoot::instance();
+    const Node& front = ui.popups.empty() ? *ui.screenContainer : ui.popups.back()->node();
+    std::vector<Rect> texts;
+    for (const Node* layer :
+         std::initializer_list<const Node*>{&front, ui.popoverContainer.get(), ui.overlayContainer.get()})
+        for (const Rect& text : readableTexts(*layer, &tour))
+            texts.push_back(text);
+    // A popup's pictures, such as a player's crest, are what it shows; a screen's are mostly scenery.
+    if (!ui.popups.empty())
+        for (const Image* image : front.getAll<Image>())
+            if (isReadable(image->node()) && isIcon(*image))
+                texts.push_back(image->node().globalRect());
+    return texts;
 }
 
 } // namespace
@@ -62,11 +82,11 @@ Routine Spotlight::lightUp(Entrance entrance, std::function<void()> onTap) {
         taken = taken.including(pointer.min).including(pointer.max);
     }
     guide->keepClearOf(taken);
-    if (const Node* view = focus.keepInView ? focus.keepInView() : nullptr) {
-        std::vector<Rect> inSight = readableParts(*view);
-        inSight.push_back(taken);
-        guide->standClearOf(inSight);
-    }
+    // What a step is about stays in sight with its controls; otherwise what the player can read behind the tour.
+    const Node* view = focus.keepInView ? focus.keepInView() : nullptr;
+    std::vector<Rect> inSight = view ? readableParts(*view) : textsBehind(*node().parent());
+    inSight.push_back(taken);
+    guide->standClearOf(inSight);
     const auto [hero, bubble] = guide->parts();
     onLit.emit(std::vector<Rect>{taken, hero, bubble});
 

@@ -30,7 +30,7 @@ namespace {
 constexpr float kSkipMargin = 24;
 /// The steps by which the skip button looks for room.
 constexpr float kSkipSlide = 24;
-/// What hiding each thing costs the skip button's place: the lit control or the coach, a control, a text.
+/// What hiding each thing costs the skip button's place: the lit control or the coach, a control, a text or an icon.
 constexpr int kTourPartCost = 10000;
 constexpr int kControlCost = 100;
 constexpr int kTextCost = 1;
@@ -128,8 +128,9 @@ void TutorialSequenceManager::placeSkipButton(const std::vector<Rect>& tourParts
     std::vector<std::pair<Rect, int>> taken;
     for (const Rect& part : tourParts)
         taken.emplace_back(part, kTourPartCost);
+    // A list's rows come into sight with a drag, as they do from under the coach.
     const auto keepOff = [&](const Node& shown, int cost) {
-        if (shown.activeInHierarchy() && shown.getInParents<TutorialSequenceManager>() != this)
+        if (isReadable(shown) && shown.getInParents<TutorialSequenceManager>() != this)
             taken.emplace_back(shown.globalRect(), cost);
     };
     const view::UiRoot& ui = view::UiRoot::instance();
@@ -142,6 +143,10 @@ void TutorialSequenceManager::placeSkipButton(const std::vector<Rect>& tourParts
         for (const Text* text : layer->getAll<Text>()) {
             if (!text->text().empty())
                 keepOff(text->node(), kTextCost);
+        }
+        for (const Image* image : layer->getAll<Image>()) {
+            if (isIcon(*image))
+                keepOff(image->node(), kTextCost);
         }
     }
     Node& button = skipTutorialBtn->node();

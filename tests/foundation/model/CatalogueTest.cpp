@@ -25,6 +25,8 @@ std::set<std::string> textKeysOf(Catalogue& catalogue) {
         keys.insert(ToKey(feature));
     for (const auto& [id, chest] : catalogue.chests)
         keys.insert(chest.title);
+    for (const auto& [id, item] : catalogue.gameItems)
+        keys.insert(item->title);
     catalogue.forEachOffer([&](const BaseOffer& offer, const std::string&) { keys.insert(offer.titleKey()); });
     catalogue.forEachMission([&](const Mission& mission, const std::string&) {
         keys.insert({mission.titleTranslateKey(), mission.descTranslateKey()});

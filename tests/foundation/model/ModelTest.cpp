@@ -1,6 +1,7 @@
 #include "core/JsonRecord.h"
 #include "core/Markup.h"
 #include "foundation/model/Catalogue.h"
+#include "foundation/model/ChestContents.h"
 #include "foundation/model/DBParseManager.h"
 #include "foundation/model/DataProxy.h"
 #include "foundation/model/MissionStepToken.h"
@@ -111,12 +112,20 @@ TEST_F(Model, OffersTakeTheirKindFromTheirTypeAndAreUpdatedInPlace) {
     EXPECT_EQ(video->id, 3);
 }
 
-TEST_F(Model, ABundleListsWhatItsChestsHold) {
+TEST_F(Model, ABundleListsWhatAnyDrawOfAllItsChestsCanGive) {
     const auto bundle = fromJson<Polymorphic<BaseOffer>>(parseJson(R"({"type": 2, "imgType": -1, "chestModels": [
-        {"imgType": 4, "entities": [{"type": 2, "maxAmount": 100}, {"type": 0}]},
-        {"entities": {"a": {"type": 2, "maxAmount": 15000}, "b": {"type": 0}}}]})"));
-    EXPECT_EQ(plainText(bundle->stylizedDesc()), "CONTAINS \nBag 2 X\nGold 15K X\nPlayer card 2 X\n");
+        {"imgType": 4, "entities": [
+            {"type": 2, "probability": 10000, "minAmount": 100, "maxAmount": 100},
+            {"type": 0, "probability": 10000, "minAmount": 8, "maxAmount": 8, "ids": [1, 2], "maxVariant": 2},
+            {"type": 4, "probability": 5000, "minAmount": 1, "maxAmount": 1}]},
+        {"entities": {
+            "a": {"type": 2, "probability": 10000, "minAmount": 550, "maxAmount": 14900},
+            "b": {"type": 3, "probability": 10000, "minAmount": 10, "maxAmount": 19},
+            "c": {"type": 0, "probability": 1500, "minAmount": 1, "maxAmount": 1, "ids": [3]}}}]})"));
+    EXPECT_EQ(plainText(bundle->stylizedDesc()),
+              "CONTAINS \nBag 2 X\nGold 650–15K\nDiamonds 10–19\nEnergy drink up to 1\nPlayer cards 8–9\n");
     EXPECT_EQ(bundle->getImgType(), 4);
+    EXPECT_EQ(ChestContents::of(bundle.as<BaseBundleOffer>()->chestModels).cardAvatars, (AmountRange{2, 3}));
 }
 
 TEST_F(Model, OpeningAChestCostsADiamondForEveryStartedStretch) {

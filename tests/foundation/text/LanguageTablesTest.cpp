@@ -40,6 +40,15 @@ TEST(LanguageTables, AgreeInKeysAndPlaceholders) {
     }
 }
 
+TEST(LanguageTables, ACountdownThatRunsOutDoesNotReadAsAGoalNearlyReached) {
+    for (const auto& [language, text] : readLangBundle()) {
+        const Json table = parseJson(text);
+        EXPECT_NE(fromJson<std::string>(jsonMember(table, "FINISHES_SOON")),
+                  fromJson<std::string>(jsonMember(table, "NEED_MORE")))
+            << language;
+    }
+}
+
 } // namespace
 
 } // namespace spotkick

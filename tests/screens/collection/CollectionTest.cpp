@@ -54,7 +54,8 @@ TEST_F(Collection, AnUpgradeWithoutTheCardsSaysWhatItLacks) {
     open("Team");
     ASSERT_FALSE(owned(3).hasCardsForNextLevel());
     tap("item3/btns/upgradeBtn");
-    EXPECT_EQ(textOf("descTxt"), Translate("NEED_CARDS"));
+    const int missing = owned(3).nextLevelData()->cardRequires - owned(3).cardAmount;
+    EXPECT_EQ(textOf("descTxt"), std::to_string(missing) + " more cards needed");
 }
 
 TEST_F(Collection, WhatIsAtItsLastLevelIsCompleteAndOffersNoUpgrade) {
@@ -220,17 +221,22 @@ TEST_F(Collection, OffersAreWorkedOutAndWrittenAsTheShopShowsThem) {
     DiamondBundleOffer bundle;
     bundle.price = 499;
     bundle.discount = 100;
-    const ChestModel seven{.id = 7, .entities = {{.type = ChestEntityModelType::Gold, .minAmount = 100}}};
+    const ChestModel seven{.id = 7,
+                           .entities = {{.type = ChestEntityModelType::Gold,
+                                         .probability = ChestModelEntity::kCertain,
+                                         .minAmount = 100,
+                                         .maxAmount = 150}}};
     bundle.chestModels = {seven, {.id = 9}, seven};
     EXPECT_EQ(priceLabel(bundle), "4.99 USD");
     EXPECT_EQ(oldPriceLabel(bundle, 0), "USD 10");
     EXPECT_FALSE(removesAdverts(bundle));
     const BundleContents contents(bundle);
-    EXPECT_EQ(contents.golds, 200);
+    EXPECT_EQ(contents.golds, (AmountRange{200, 300}));
     ASSERT_EQ(contents.chests.size(), 2u);
     EXPECT_EQ(contents.chests[0].count, 2);
 
     EXPECT_EQ(chestCountdown(26 * 3600), "Next in \n 1 DAY");
+    EXPECT_EQ(chestCountdown(50 * 3600), "Next in \n 2 DAYS");
     EXPECT_EQ(chestCountdown(3 * 3600 + 300), "Next in \n 03:05");
     EXPECT_EQ(chestCountdown(-4), "ENDS SOON");
 }

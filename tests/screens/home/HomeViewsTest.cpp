@@ -101,6 +101,20 @@ TEST_F(HomeViews, SupportSendsThePlayersFiguresAsTheyAreAndEveryLinkShowsItsAddr
     EXPECT_EQ(textOf("notifBar/txt"), Translate("LINK_FALLBACK", Config::instance().privacyPolicyURL));
 }
 
+TEST_F(HomeViews, TheServersTagIsWhollyOnTheScreenInEveryWindowShape) {
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        open("Main", "english", window);
+        const Text& tag = *find("serverNameTxt")->get<Text>();
+        const Rect screen = stage().root().globalRect();
+        const Rect drawn = tag.node().globalRect();
+        // The outline is drawn around the letters, beyond the label's own rectangle.
+        const float outline = tag.style().outline * tag.style().fontSize;
+        EXPECT_GE(drawn.min.y - screen.min.y, outline) << window.x;
+        EXPECT_GE(screen.max.x - drawn.max.x, outline) << window.x;
+        EXPECT_FALSE(tag.cutShort()) << window.x;
+    }
+}
+
 TEST_F(HomeViews, TheFanBarReadsAsABarFromTheFirstFans) {
     open("Main");
     ownTeam().fans = 25;
@@ -141,8 +155,11 @@ TEST_F(HomeViews, TrophiesNearestToAPrizeComeFirst) {
 
 TEST_F(HomeViews, TheMissionCountsDownInDaysThenInHoursAndMinutes) {
     open("DailyMission");
-    const std::pair<int, const char*> cases[] = {
-        {29 * 3600, "Time left: 1 DAY"}, {5 * 3600 + 7 * 60 + 30, "TIME LEFT: 05:07"}, {1, nullptr}, {-90000, nullptr}};
+    const std::pair<int, const char*> cases[] = {{29 * 3600, "Time left: 1 DAY"},
+                                                 {50 * 3600, "Time left: 2 DAYS"},
+                                                 {5 * 3600 + 7 * 60 + 30, "TIME LEFT: 05:07"},
+                                                 {1, nullptr},
+                                                 {-90000, nullptr}};
     for (const auto& [left, text] : cases) {
         UserGameState::getMissionStatesByType(MissionType::DailyMission)[0]->endTime =
             DataProxy::timeInSeconds() + left;

@@ -9,6 +9,7 @@
 #include "foundation/ui/HelperFunctions.h"
 #include "online/ServerConnector.h"
 #include "screens/collection/shop/ResourceRequirePopup.h"
+#include "screens/collection/shop/ShortfallText.h"
 #include "screens/collection/unlock/UnlockPopup.h"
 #include "shell/MissionEventManager.h"
 #include "shell/Tours.h"
@@ -55,10 +56,11 @@ void unlockAvatar(int avatarId) {
     const AvatarLevelData* next = avatar.nextLevelData();
     if (!next || avatar.level > 0)
         return;
+    const int missingCards = next->cardRequires - avatar.cardAmount;
     if (ownTeam().level < avatar.unlockLevel) {
-        showAlert(Translate("LEVEL_LOCK_ALERT", avatar.unlockLevel + 1));
-    } else if (!avatar.hasCardsForNextLevel()) {
-        showAlert(Translate("NEED_CARDS", next->cardRequires - avatar.cardAmount));
+        showAlert(unlockShortfallText(avatar.unlockLevel + 1, missingCards));
+    } else if (missingCards > 0) {
+        showAlert(missingCardsText(missingCards));
     } else if (ResourceControl(next->requires_)) {
         net::backEnd().callItemlevelUpgrade(avatarId, [avatar](bool success) {
             if (!success)
@@ -75,7 +77,7 @@ void upgradeAvatar(int avatarId, std::function<void(const AvatarItemData&)> onUp
     if (!next)
         return;
     if (!avatar.hasCardsForNextLevel())
-        return ResourceRequirePopup::create().showCardRequire();
+        return ResourceRequirePopup::create().showCardRequire(next->cardRequires - avatar.cardAmount);
     if (!ResourceControl(next->requires_))
         return;
     net::backEnd().callItemlevelUpgrade(avatarId, [avatar, onUpgraded](bool success) {

@@ -46,7 +46,7 @@ void AvatarDetailPopup::updateVisual() {
         return remove();
     const AvatarItemData avatarData = isUserAvatar ? avatarStateOf(avatarId) : *listed;
     avatar->loadSkin(avatarId);
-    titleTxt->setText(avatarData.title);
+    titleTxt->setText(avatarData.translatedTitle());
     levelTxt->setText(TranslateUpper("LEVEL") + " " + std::to_string(avatarData.level));
     overallTxt->setText(std::to_string(avatarData.overallSkill()));
     maxTxt->setText(Translate("MAX") + " : <color=#FFCD00>" + std::to_string(avatarData.overallMaxSkill()));

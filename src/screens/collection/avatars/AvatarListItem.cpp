@@ -20,7 +20,7 @@ void AvatarListItem::show(int avatarId, Options options) {
     const bool unlocked = options.alwaysUnlocked || (owned && owned->level > 0);
     backImg->setPicture(unlocked ? ImageCatalog::cardBackOf(avatarData->category) : ImageCatalog::cardBackLocked);
     avatar->loadSkin(avatarId);
-    nameTxt->setText(ToUpper(avatarData->title));
+    nameTxt->setText(ToUpper(avatarData->translatedTitle()));
 
     const AvatarLevelData* next = owned ? owned->nextLevelData() : nullptr;
     readyPanel->setActive(false);

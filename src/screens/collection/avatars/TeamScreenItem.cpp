@@ -6,6 +6,7 @@
 #include "foundation/ui/GameColors.h"
 #include "foundation/widgets/ImageCatalog.h"
 #include "screens/collection/avatars/AvatarActions.h"
+#include "screens/collection/shop/ShortfallText.h"
 #include "screens/collection/unlock/UnlockPopup.h"
 
 namespace spotkick::view {
@@ -65,7 +66,7 @@ void TeamScreenItem::showCommonVisual(const AvatarItemData& state, bool isSelect
     avatar->loadSkin(avatarId);
     avatar->playAnim(isSelected ? PlayerAnim::Win : stage().effectsRandom.pick(kBenchAnims));
     avatar->skeletonView->color = isLocked ? kLockedTint : GameColors::White;
-    nameTxt->setText(state.title);
+    nameTxt->setText(state.translatedTitle());
     levelTxt->setText(isLocked ? "" : TranslateUpper("LEVEL") + " " + std::to_string(state.level));
     overall->show(state.category, state.overallSkill());
     nextOverallPanel->setActive(next && !isLocked);
@@ -98,8 +99,8 @@ void TeamScreenItem::showLockedItem(const AvatarItemData& state) {
     std::string info = isReady ? Translate("READY_TO_UNLOCK") : "";
     if (lacksLevel)
         info += Translate("UNLOCK_LEVEL", state.unlockLevel + 1) + (lacksCards ? "\n" : "");
-    if (lacksCards)
-        info += Translate("NEED_CARDS");
+    if (const AvatarLevelData* next = state.nextLevelData(); next && lacksCards)
+        info += missingCardsText(next->cardRequires - state.cardAmount);
     stateInfoTxt->setText(std::move(info));
     stateInfoTxt->color = isReady ? GameColors::Yellow : GameColors::Red;
     if (isReady)

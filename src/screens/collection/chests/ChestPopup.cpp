@@ -125,7 +125,7 @@ void ChestPopup::throwNextCard() {
 
     if (const auto* unlocked = dynamic_cast<ChestUnlockItemPanel*>(&card))
         if (const GameItem* avatar = GameItem::GetGameItemById(unlocked->itemId))
-            titleTxt->setText(ToUpper(avatar->title));
+            titleTxt->setText(ToUpper(avatar->translatedTitle()));
     remainIndicator->setActive(true);
     remainTxt->setText(std::to_string(std::ssize(panels) - shownItemCount));
 }

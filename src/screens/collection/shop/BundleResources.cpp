@@ -2,20 +2,19 @@
 
 #include "engine/scene/Node.h"
 #include "engine/time/Tween.h"
-#include "foundation/text/TextFormat.h"
 
 namespace spotkick::view {
 
 SPOTKICK_COMPONENT(BundleResources);
 
-void BundleResources::show(int diamonds, int golds) {
+void BundleResources::show(model::AmountRange diamonds, model::AmountRange golds) {
     stopRoutines();
-    diamTxt->setText(ToFormatedDigit(diamonds));
-    goldTxt->setText(ToFormatedDigit(golds));
-    diamPanel->setActive(diamonds > 0);
-    goldPanel->setActive(golds > 0);
-    setActive(diamonds > 0 || golds > 0);
-    if (diamonds > 0 && golds > 0)
+    diamTxt->setText(model::amountRangeText(diamonds));
+    goldTxt->setText(model::amountRangeText(golds));
+    diamPanel->setActive(diamonds.most > 0);
+    goldPanel->setActive(golds.most > 0);
+    setActive(diamonds.most > 0 || golds.most > 0);
+    if (diamonds.most > 0 && golds.most > 0)
         run(alternate());
 }
 

@@ -3,13 +3,14 @@
 #include "engine/scene/Child.h"
 #include "engine/text/Text.h"
 #include "engine/time/Routine.h"
+#include "foundation/model/ChestContents.h"
 
 namespace spotkick::view {
 
 /// The diamonds and the gold of a bundle in one place: when there are both, they take turns.
 class BundleResources : public Component {
 public:
-    void show(int diamonds, int golds);
+    void show(model::AmountRange diamonds, model::AmountRange golds);
 
 private:
     Routine alternate();

@@ -32,13 +32,11 @@ BundleContents::BundleContents(const BaseBundleOffer& bundle) {
             chests.push_back({&chest, 1});
         else
             ++counted->count;
-
-        for (const ChestModelEntity& entity : chest.entities) {
-            diamonds += entity.type == ChestEntityModelType::Diamond ? entity.minAmount : 0;
-            golds += entity.type == ChestEntityModelType::Gold ? entity.minAmount : 0;
-            cards += entity.type == ChestEntityModelType::ItemCard ? entity.minAmount : 0;
-        }
     }
+    const ChestContents contents = ChestContents::of(bundle.chestModels);
+    diamonds = contents.diamonds;
+    golds = contents.golds;
+    cards = contents.cards;
 }
 
 int percentOf(double amount, int percent) {
@@ -71,10 +69,11 @@ void showPrice(CustomButton& button, const BaseOffer& offer) {
 std::string chestCountdown(int secondsLeft) {
     const TimeParts left(secondsLeft);
     if (left.days > 0)
-        return fmt::format("{0} \n {1} ", Translate("WAIT"), left.days) + TranslateUpper("DAY");
+        return fmt::format("{0} \n {1} ", Translate("NEXT_IN"), left.days) +
+               TranslateUpper(left.days == 1 ? "DAY" : "DAYS");
     if (secondsLeft <= 0)
         return TranslateUpper("FINISHES_SOON");
-    return fmt::format("{0} \n {1:02}:{2:02}", Translate("WAIT"), left.hours, left.minutes);
+    return fmt::format("{0} \n {1:02}:{2:02}", Translate("NEXT_IN"), left.hours, left.minutes);
 }
 
 void selectAndBuy(int offerId) {

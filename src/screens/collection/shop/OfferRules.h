@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "foundation/model/BaseOffer.h"
+#include "foundation/model/ChestContents.h"
 
 namespace spotkick::view {
 
 class CustomButton;
 
-/// What all the chests of a bundle hold at least.
+/// The chests of a bundle and what opening them can give.
 struct BundleContents {
     struct ChestCount {
         const model::ChestModel* model;
@@ -18,9 +19,9 @@ struct BundleContents {
 
     explicit BundleContents(const model::BaseBundleOffer& bundle);
 
-    int diamonds = 0;
-    int golds = 0;
-    int cards = 0;
+    model::AmountRange diamonds;
+    model::AmountRange golds;
+    model::AmountRange cards;
     /// In the order of first appearance.
     std::vector<ChestCount> chests;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scene.h"
 #include "foundation/analytics/AnalyticsManager.h"
-#include "foundation/text/Translate.h"
 #include "foundation/widgets/ImageCatalog.h"
 #include "screens/collection/shop/OfferRules.h"
+#include "screens/collection/shop/ShortfallText.h"
 #include "shell/ShopManager.h"
 
 namespace spotkick::view {
@@ -17,24 +17,25 @@ SPOTKICK_COMPONENT(ResourceRequirePopup);
 static const Scene scenes[] = {
     {"ResourceRequire", [] { ResourceRequirePopup::create().show(Currency::Gold, 1300); }},
     {"ResourceRequireDiamonds", [] { ResourceRequirePopup::create().show(Currency::Diamond, 120); }},
-    {"ResourceRequireCards", [] { ResourceRequirePopup::create().showCardRequire(); }}};
+    {"ResourceRequireCards", [] { ResourceRequirePopup::create().showCardRequire(8); }}};
 
 void ResourceRequirePopup::show(Currency currency, int missingAmount) {
     const bool isDiamond = currency == Currency::Diamond;
-    open("NOT_ENOUGH_RESOURCES", isDiamond ? "diamond/5" : "gold/5", isDiamond ? ShopTab::Packs : ShopTab::Resources);
+    open(shortfallText(currency, missingAmount), isDiamond ? "diamond/5" : "gold/5",
+         isDiamond ? ShopTab::Packs : ShopTab::Resources);
     const OfferType type = isDiamond ? OfferType::Diamond : OfferType::Gold;
     if (const BaseOffer* offer = ShopManager::getOfferByNearAmountByType(missingAmount, type))
         propose(*offer, isDiamond ? *priceBtn : *diamBtn);
     ShopManager::instance().onBuyProduct.connect(*this, &ResourceRequirePopup::remove);
 }
 
-void ResourceRequirePopup::showCardRequire() {
-    open("NEED_CARDS", ImageCatalog::upgradeTokenSpr, ShopTab::Packs);
+void ResourceRequirePopup::showCardRequire(int missingCards) {
+    open(missingCardsText(missingCards), ImageCatalog::upgradeTokenSpr, ShopTab::Packs);
 }
 
-void ResourceRequirePopup::open(std::string_view descKey, std::string_view picture, ShopTab tab) {
+void ResourceRequirePopup::open(std::string desc, std::string_view picture, ShopTab tab) {
     BasePopup::show({.animate = true});
-    descTxt->setText(Translate(descKey));
+    descTxt->setText(std::move(desc));
     img->setPicture(picture);
     visitBtn->onClick.connect([this, tab] {
         AnalyticsManager::ButtonLog("visit", ButtonOn::Popup);

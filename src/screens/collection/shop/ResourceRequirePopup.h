@@ -14,11 +14,11 @@ public:
     static ResourceRequirePopup& create() { return createPopup<ResourceRequirePopup>(PopupType::ResourceRequire); }
 
     void show(Currency currency, int missingAmount);
-    void showCardRequire();
+    void showCardRequire(int missingCards);
 
 private:
     using BasePopup::show;
-    void open(std::string_view descKey, std::string_view picture, ShopTab tab);
+    void open(std::string desc, std::string_view picture, ShopTab tab);
     void propose(const model::BaseOffer& offer, CustomButton& buyBtn);
 
     Child<CustomButton> visitBtn{this, "visitBtn"};

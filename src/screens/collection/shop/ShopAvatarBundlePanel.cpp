@@ -20,8 +20,8 @@ void ShopAvatarBundlePanel::showOffer(const model::AvatarBundleOffer& offer) {
                                     : ToFormatedDigit(percentOf(offer.require.diamonds, 100 + offer.discount)));
 
     const BundleContents contents(offer);
-    diamPanel->setActive(contents.diamonds > 0);
-    goldPanel->setActive(contents.golds > 0);
+    diamPanel->setActive(contents.diamonds.most > 0);
+    goldPanel->setActive(contents.golds.most > 0);
     chestPanel->setActive(!offer.chestModels.empty());
     if (!offer.chestModels.empty())
         chestPanel->show(offer.chestModels.front(), static_cast<int>(offer.chestModels.size()));

@@ -9,7 +9,7 @@ SPOTKICK_COMPONENT(StadListItem);
 
 void StadListItem::show(const model::StadItemData& stadium) {
     stadId = stadium.id;
-    titleTxt->setText(TranslateIfKey(stadium.title));
+    titleTxt->setText(stadium.translatedTitle());
     fanBonusTxt->setText(std::to_string(stadium.fanRatio) + "%");
     coinBonusTxt->setText(std::to_string(stadium.goldRatio) + "%");
     stadImg->setPicture(StadPopup::GetStadTexture(stadium.id, StadPicture::Thumbnail));

@@ -18,7 +18,7 @@ void UnlockPopupAvatarPanel::init(SkeletonView& celebration, const model::Avatar
     shown.level = oldLevel + 1;
     avatar->changeIdleAnim(PlayerAnim::U_Idle);
     avatar->loadSkin(shown.id);
-    titleTxt->setText(ToUpper(shown.title));
+    titleTxt->setText(ToUpper(shown.translatedTitle()));
     overall->show(shown.category, shown.overallSkill());
     skills->show(shown.currLevelData());
     maxTxt->setText(std::to_string(shown.overallMaxSkill()));

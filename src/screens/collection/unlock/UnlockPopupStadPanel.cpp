@@ -8,7 +8,7 @@ namespace spotkick::view {
 SPOTKICK_COMPONENT(UnlockPopupStadPanel);
 
 void UnlockPopupStadPanel::init(SkeletonView& celebration, const model::StadItemData& stadium) {
-    titleTxt->setText(ToUpper(TranslateIfKey(stadium.title)));
+    titleTxt->setText(ToUpper(stadium.translatedTitle()));
     goldTxt->setText("%" + std::to_string(stadium.goldRatio));
     fanTxt->setText("%" + std::to_string(stadium.fanRatio));
     celebrate(celebration, "char_" + std::to_string(stadium.id), "Arena_Powerups");

@@ -63,7 +63,7 @@ void LevelProgressListItem::showContent() {
     if (const StadItemData* stadium = stadiumOf(levelData())) {
         stadPanel->setActive(true);
         stadImg->setPicture(StadPopup::GetStadTexture(stadium->id, StadPicture::Thumbnail));
-        titleTxt->setText(TranslateIfKey(stadium->title));
+        titleTxt->setText(stadium->translatedTitle());
     } else if (prize.powerup && prize.powerup->amount > 0) {
         powerupPanel->setActive(true);
         powerupImg->setPicture(ImageCatalog::GetPowerupCard(prize.powerup->type));

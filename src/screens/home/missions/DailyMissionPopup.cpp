@@ -25,7 +25,8 @@ std::string countdownText(int seconds) {
     if (seconds < kLeastSecondsShown)
         return TranslateUpper("FINISHES_SOON");
     if (const int days = TimeParts(seconds).days; days >= 1)
-        return Translate("REMAINING_TIME") + " " + std::to_string(days) + " " + TranslateUpper("DAY");
+        return Translate("REMAINING_TIME") + " " + std::to_string(days) + " " +
+               TranslateUpper(days == 1 ? "DAY" : "DAYS");
     return TranslateUpper("REMAINING_TIME") + " " + ToHoursAndMinutes(seconds);
 }
 

@@ -33,7 +33,7 @@ void UserNamePopup::changeBtnHandler() {
         return remove();
     // New players and bots are given such names: the server lets a player keep one, not take one.
     if (looksLikeDefaultName(name)) {
-        showAlert(Translate("NAME_NOT_ALLOWED"));
+        showAlert(Translate("NAME_RESERVED"));
         return;
     }
     team.name = name;

@@ -34,7 +34,7 @@ UserReportPopup& UserReportPopup::open() {
 void UserReportPopup::init() {
     reportBtn->onClick.connect(*this, &UserReportPopup::pickReason);
     sendBtn->onClick.connect(*this, &UserReportPopup::send);
-    reasonTxt->setText(Translate("SELECT"));
+    reasonTxt->setText(Translate("REPORT_REASON_HINT"));
 }
 
 void UserReportPopup::pickReason() {

@@ -9,6 +9,7 @@
 #include "online/ServerConnector.h"
 #include "online/rooms/NetClientManager.h"
 #include "screens/social/season/SeasonRewardPopup.h"
+#include "screens/social/season/Standings.h"
 
 namespace spotkick::view {
 namespace {
@@ -29,6 +30,19 @@ const Scene newcomerScene{"SeasonWithoutClub", [] {
                               DataProxy::gameState().clubId.clear();
                               openWithNothingToClaim();
                           }};
+
+/// By the server's clock, so that the next board is asked for when the server begins the next season.
+bool hasASeasonEnded() {
+    const int now = DataProxy::timeInSeconds();
+    for (const model::SeasonType type : {model::SeasonType::Users, model::SeasonType::Clubs}) {
+        const model::SeasonState& state = seasonOf(type).state_ClientOnly;
+        const bool isShown = type == model::SeasonType::Users || !DataProxy::gameState().clubId.empty();
+        if (isShown && state.startTime > 0 && state.status == model::SeasonStatus::Available &&
+            DataProxy::gameData().seasonSettings(type).getEndTime(state.startMonthlyDate) <= now)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -59,6 +73,15 @@ void SeasonScreen::updateVisual() {
     // A match that has ended since makes the board out of date.
     if (!isUserBoardCurrent())
         loadBoard();
+}
+
+void SeasonScreen::fixedUpdate() {
+    // The standings, the season's number and its time left all come from the board of the season that has ended
+    // until the next board is here.
+    if (DataProxy::timeInSeconds() < nextEndCheck || !hasASeasonEnded())
+        return;
+    nextEndCheck = DataProxy::timeInSeconds() + static_cast<int>(kBoardRetrySeconds);
+    loadBoard();
 }
 
 void SeasonScreen::loadBoard() {

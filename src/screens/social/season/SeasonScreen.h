@@ -14,6 +14,7 @@ class SeasonScreen : public BaseScreen {
 public:
     void show() override;
     void updateVisual();
+    void fixedUpdate() override;
 
 private:
     void startBtnHandler();
@@ -30,6 +31,8 @@ private:
     Child<SeasonClubRankPanel> clubRankPanel{this, "clubRankPanel"};
     Child<SeasonUserRankPanel> userRankPanel{this, "userRankPanel"};
     bool isBoardAwaited = false;
+    /// Server time, in UNIX seconds, before which an ended season does not ask for the next board again.
+    int nextEndCheck = 0;
 };
 
 /// Whether the player has the energy for a public match. If not, offers a refill.

@@ -20,7 +20,7 @@ void SeasonStadPanel::updateVisual() {
     const model::StadItemData* stadium = model::StadItemData::byId(model::ownTeam().stadId);
     if (!stadium)
         return;
-    titleTxt->setText(TranslateIfKey(stadium->title));
+    titleTxt->setText(stadium->translatedTitle());
     fanBonusTxt->setText(std::to_string(stadium->fanRatio) + "%");
     goldsBonusTxt->setText(std::to_string(stadium->goldRatio) + "%");
     stadImg->setPicture(StadPopup::GetStadTexture(stadium->id, StadPicture::Thumbnail));
