@@ -284,5 +284,42 @@ TEST_F(HiddenParts, AreKeptUnderADimAsOnePictureThatFollowsWhatChanges) {
         nextFrame();
 }
 
+/// The average of every channel of the pixels round a point of the stage, which fills the shot.
+float brightness(const Bitmap& shot, const Rect& stage, Vec2 point) {
+    constexpr int kSide = 4;
+    const int x = static_cast<int>((point.x - stage.min.x) / stage.size().x * static_cast<float>(shot.width));
+    const int y = static_cast<int>((stage.max.y - point.y) / stage.size().y * static_cast<float>(shot.height));
+    float sum = 0;
+    for (int row = y - kSide; row < y + kSide; ++row)
+        for (int column = x - kSide; column < x + kSide; ++column)
+            for (int channel = 0; channel < 3; ++channel)
+                sum += shot.bytes[(static_cast<size_t>(row) * shot.width + column) * 4 + channel];
+    return sum / (2 * kSide * 2 * kSide * 3);
+}
+
+using Shade = SceneTest;
+
+TEST_F(Shade, OfATourDarkensTheScreenButNotTheLitControl) {
+    open("Tour");
+    Window window(stage(), {.width = 640, .height = 360, .offscreen = true});
+    DrawList& list = window.painter().drawList();
+    window.draw();
+    const float blendedAtFirst = list.lastCost().blended;
+    for (int frame = 0; frame < 40; ++frame) { // the fans hop meanwhile
+        step();
+        window.draw();
+    }
+    ASSERT_LT(list.lastCost().blended, blendedAtFirst - 0.5f) << "the screen under the shade comes from its picture";
+    const Bitmap shaded = window.capture();
+    const Rect lit = waitFor("spotlight/copyHolder").child(0).globalRect();
+    waitFor("tutorialContainer").setActive(false);
+    const Bitmap plain = window.capture();
+
+    const Rect whole = stage().root().rect();
+    const Vec2 far = whole.at({0.05f, 0.5f}); // by the free video, clear of the coach and his bubble
+    EXPECT_LT(brightness(shaded, whole, far), brightness(plain, whole, far) * 0.4f);
+    EXPECT_GT(brightness(shaded, whole, lit.centre()), brightness(plain, whole, lit.centre()) * 0.9f);
+}
+
 } // namespace
 } // namespace spotkick::test
