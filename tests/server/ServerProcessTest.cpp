@@ -177,6 +177,7 @@ TEST(ServerProcess, ACallThatTheServerReachesAfterItsDeadlineChangesNothing) {
     ::kill(server.pid(), SIGCONT);
     server.waitUntil([&late] { return late.has_value(); });
 
+    ASSERT_TRUE(late->succeeded()) << late->status << " " << late->error << " " << late->body;
     EXPECT_EQ(parseJson(late->body).value("error", ""), platform::ServerResponseCodes::DeadlinePassed);
     EXPECT_EQ(player.state("gameState/teamInfo"), team);
     EXPECT_FALSE(parseJson(player.fetch(rename("In Time", 60)).body).contains("error"));
