@@ -96,6 +96,91 @@ TEST_F(BotMatchTest, ABeginnersBotBringsNoPowerupsPlaysAFirstAvatarAndKeepsItsLe
     EXPECT_TRUE(metRare);
 }
 
+/// A beginner has not yet won three times; the bot leads them by `lead` goals.
+struct Easing {
+    int wins, lead;
+};
+constexpr Easing kBeginnerLevel{0, 0}, kBeginnerBehind{0, 2},
+    kPastBeginner{game::BotTeamFactory::kBeginnersWins + 1, 0};
+
+class BeginnersBotTest : public BotMatchTest {
+protected:
+    void kickOffAgainst(Easing easing, uint64_t seed = 1, int level = 1) {
+        model::ownTeam().stats.wins = easing.wins;
+        UserSettings::instance().saveAI(level);
+        stage().random = Random(seed);
+        ready(model::MatchType::FakeOnline);
+        match().teamBScore = easing.lead;
+        ASSERT_TRUE(stepUntil([] { return match().isPlaying(); }));
+    }
+
+    /// Seconds until the bot takes the ball from a user who stands still beside it.
+    float secondsToTakeTheBall(Easing easing) {
+        kickOffAgainst(easing);
+        giveBall(user(), {900, 540});
+        place(rival(), {930, 610});
+        rival().lookAt(ball().position());
+        const double from = stage().time();
+        return stepUntil([] { return ball().owner() == &rival(); }, 15) ? static_cast<float>(stage().time() - from)
+                                                                        : 99;
+    }
+};
+
+TEST_F(BeginnersBotTest, AtAKickOffItStandsStillAMomentAndLongerWhenAhead) {
+    const struct {
+        Easing easing;
+        float stillFor;
+    } cases[] = {{kBeginnerLevel, 1.3f}, {kBeginnerBehind, 6.3f}, {kPastBeginner, 0}};
+    for (const auto& [easing, stillFor] : cases) {
+        kickOffAgainst(easing);
+        const Vec2 start = rival().position();
+        wait(stillFor);
+        EXPECT_EQ(rival().position(), start) << easing.wins << ' ' << easing.lead;
+        wait(1);
+        EXPECT_NE(rival().position(), start) << easing.wins << ' ' << easing.lead;
+    }
+}
+
+TEST_F(BeginnersBotTest, AtAnyLevelItShootsOnlyFromNearAndNearerWhenAhead) {
+    const auto farthestShot = [this](Easing easing) {
+        float farthest = 0;
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            kickOffAgainst(easing, seed, 3);
+            place(user(), {300, 1000});
+            giveBall(rival(), {1300, 540}, {-1, 0});
+            if (stepUntil([] { return ball().owner() != &rival(); }, 20))
+                farthest = std::max(farthest, rival().rivalGoalPostDist());
+        }
+        return farthest;
+    };
+    EXPECT_GT(farthestShot(kPastBeginner), 500);
+    EXPECT_LE(farthestShot(kBeginnerLevel), 500 + 20);
+    EXPECT_LE(farthestShot(kBeginnerBehind), 380 + 20);
+}
+
+TEST_F(BeginnersBotTest, MostOfItsAttacksGoWideAndMoreWhenAhead) {
+    const auto goalsOfTwentyAttacks = [this](Easing easing) {
+        int goals = 0;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            kickOffAgainst(easing, seed);
+            place(user(), {300, 1000});
+            giveBall(rival(), {600, 540}, {-1, 0});
+            if (stepUntil([] { return ball().owner() != &rival(); }, 10))
+                goals += stepUntil([] { return match().state == State::GOAL; }, 3);
+        }
+        return goals;
+    };
+    EXPECT_GE(goalsOfTwentyAttacks(kPastBeginner), 14);
+    EXPECT_LE(goalsOfTwentyAttacks(kBeginnerLevel), 10);
+    EXPECT_LE(goalsOfTwentyAttacks(kBeginnerBehind), 5);
+}
+
+TEST_F(BeginnersBotTest, ItLetsABeginnerKeepTheBallAMomentAndLongerWhenAhead) {
+    EXPECT_LT(secondsToTakeTheBall(kPastBeginner), 2);
+    EXPECT_GT(secondsToTakeTheBall(kBeginnerLevel), 3);
+    EXPECT_GT(secondsToTakeTheBall(kBeginnerBehind), 6);
+}
+
 TEST_F(BotMatchTest, ABotsCardSuitsTheUser) {
     model::ownTeam().level = 0;
     model::DataProxy::userState().seasonState.userSeason.level = 2;

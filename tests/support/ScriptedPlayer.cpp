@@ -13,7 +13,6 @@ constexpr float kShootingRange = 600;
 constexpr float kSwerveRange = 300;
 constexpr float kSwerveDegrees = 55;
 constexpr float kSlideRange = 200;
-constexpr float kEighthOfATurn = 45;
 constexpr float kPowerupChance = 0.01f;
 
 } // namespace
@@ -64,9 +63,7 @@ void ScriptedPlayer::defend(const game::Player& me, const game::Ball& ball) {
 }
 
 void ScriptedPlayer::steer(Vec2 direction) {
-    Vec2 pushed = direction.rotated(random.range(-skill.unsteadyDegrees, skill.unsteadyDegrees));
-    if (skill.eightWays)
-        pushed = Vec2{1, 0}.rotated(std::round(pushed.angle() / kEighthOfATurn) * kEighthOfATurn);
+    const Vec2 pushed = direction.rotated(random.range(-skill.unsteadyDegrees, skill.unsteadyDegrees));
     stage().input().move(kLeftThumb, controls().joystick->node().toGlobal(pushed * game::Joystick::kKnobTravel));
 }
 

@@ -11,16 +11,11 @@ struct Skill {
     float reactionSeconds = 0.3f;
     /// How far off the intended direction the thumb may push, either way.
     float unsteadyDegrees = 14;
-    /// With arrow keys a direction is one of eight.
-    bool eightWays = false;
     /// The odds of a slide when the rival's ball is in reach.
     float slideChance = 0.5f;
 };
 /// Knows the game: the bots are tuned against this one.
 constexpr Skill kPractised{};
-/// A new player at the keyboard, fresh from the tutorial: slower, arrow keys only, and only ever shooting straight at
-/// the goal, never off a wall.
-constexpr Skill kBeginner{.reactionSeconds = 0.5f, .unsteadyDegrees = 20, .eightWays = true, .slideChance = 0.3f};
 
 /// Plays the user's side of the current match by touch, about as well as a person who knows the game:
 /// a few decisions a second, and an unsteady thumb. It stops with the match screen.

@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "foundation/config/Config.h"
 #include "foundation/util/MathUtil.h"
+#include "match/ai/BeginnersBot.h"
 #include "match/rules/Match.h"
 #include "match/rules/ShotPath.h"
 
@@ -35,6 +36,10 @@ constexpr float kShotDelay = 0.6f;
 constexpr float kGoalEndX = 500;
 /// The part of the goal's width that a perfectly accurate bot aims at.
 constexpr float kNarrowestAim = 0.2f;
+/// A shot meant to miss turns this far off the way the bot faces, one way or the other.
+constexpr float kWideOfTheGoal[] = {25, 40, 55, 70, 90, -25, -40, -55, -70, -90};
+/// From the middle of the goal, where a shot meant to miss meets the goal line at the nearest.
+constexpr float kWideOfThePost = game::PitchWalls::kGoalWidth / 2 + 40;
 
 /// The side of the goal that the bot attacks is open.
 bool boundControl(Vec2 point) {
@@ -44,6 +49,12 @@ bool boundControl(Vec2 point) {
 }
 
 } // namespace
+
+void AttackState::start() {
+    BaseAIState::start();
+    const auto lead = beginnersLead();
+    meantToScore = !lead || stage().random.chance(BeginnersBot::onTargetChance(*lead));
+}
 
 void AttackState::execute() {
     if (AIPlayer.isPassive() || shootControl())
@@ -120,6 +131,12 @@ bool AttackState::rayToGoal(Vec2 startPos, Vec2 direction, int attemptRemain) co
 bool AttackState::shootControl() {
     if (!AIPlayer.hasBall() || AIPlayer.disableShooting)
         return false;
+    if (const auto lead = beginnersLead()) {
+        if (AIPlayer.rivalGoalPostDist() > BeginnersBot::shootingRange(*lead))
+            return false;
+        if (!meantToScore)
+            return secondsRunning() >= kShotDelay && shootWide();
+    }
     if (AIPlayer.shootFromCloseRange())
         return true;
 
@@ -135,6 +152,22 @@ bool AttackState::shootControl() {
         return false;
     AIPlayer.shoot(std::move(path.spots), shootSpeed, game::RivalIntersect::Check);
     return true;
+}
+
+bool AttackState::shootWide() {
+    const int shootSpeed = game::shootPowerFor(rivalPlayer().levelData.shoot);
+    const float side = stage().random.chance(0.5f) ? 1 : -1;
+    for (const float degrees : kWideOfTheGoal) {
+        game::ShotPath path = game::calcTargets(*match().pitch, ball().position(), shootSpeed,
+                                                AIPlayer.headingVec.rotated(side * degrees));
+        const bool wide = !path.goalWallHit || path.goalWallHit->x > kGoalEndX ||
+                          std::abs(path.goalWallHit->y - PitchWalls::kFaces.centre().y) > kWideOfThePost;
+        if (wide) {
+            AIPlayer.shoot(std::move(path.spots), shootSpeed, game::RivalIntersect::Check);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AttackState::isOnTarget(Vec2 goalWallHit) const {

@@ -22,6 +22,8 @@ class AttackState : public BaseAIState {
 public:
     using BaseAIState::BaseAIState;
 
+    void start() override;
+
     /// The candidates within the bounds, in the order of the fan.
     std::vector<AttackPointInfo> getAllPointInfo() const;
 
@@ -29,6 +31,8 @@ private:
     void execute() override;
     /// True when it has shot.
     bool shootControl();
+    /// Sends the ball past the goal, for a bot that goes easy. True when it has shot.
+    bool shootWide();
     bool isOnTarget(Vec2 goalWallHit) const;
     void choosePoint();
     AttackPointInfo scorePoint(Vec2 point) const;
@@ -36,6 +40,8 @@ private:
     bool rayToGoal(Vec2 startPos, Vec2 direction, int attemptRemain) const;
 
     std::optional<AttackPointInfo> currAttackPoint;
+    /// Against a beginner, drawn as the bot gets the ball: otherwise its shots in this attack go wide.
+    bool meantToScore = true;
 };
 
 } // namespace spotkick::AI

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/scene/Stage.h"
 #include "foundation/config/Config.h"
+#include "match/ai/BotTeamFactory.h"
 #include "match/powerups/FakePlayersPowerup.h"
 #include "match/rules/Match.h"
 #include "match/view/TalkBubbleMenu.h"
@@ -50,6 +51,12 @@ const model::AISettings& BaseAIState::settings() const {
 
 float BaseAIState::secondsRunning() const {
     return static_cast<float>(stage().time() - _enabledTime);
+}
+
+std::optional<int> BaseAIState::beginnersLead() const {
+    if (!game::BotTeamFactory::facesBeginner() || match().isTutorialMatch)
+        return std::nullopt;
+    return std::max(AIPlayer.team->score() - rivalPlayer().team->score(), 0);
 }
 
 void BaseAIState::start() {

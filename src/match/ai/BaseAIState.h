@@ -5,6 +5,8 @@
 #include "foundation/model/AISettings.h"
 #include "foundation/model/PowerupData.h"
 
+#include <optional>
+
 namespace spotkick::game {
 class Ball;
 class Match;
@@ -42,6 +44,8 @@ protected:
     const model::AISettings& settings() const;
     /// Since the ball last changed hands, or play began.
     float secondsRunning() const;
+    /// When the user is a beginner, the goals by which the bot leads them, or 0; nothing otherwise.
+    std::optional<int> beginnersLead() const;
 
     game::Player& AIPlayer;
 

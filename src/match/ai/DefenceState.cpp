@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "foundation/config/Config.h"
 #include "foundation/util/MathUtil.h"
+#include "match/ai/BeginnersBot.h"
 #include "match/rules/Match.h"
 
 namespace spotkick::AI {
@@ -31,6 +32,17 @@ void DefenceState::start() {
     changeDefenceState(IdleState);
     stateTimeCounter = kIdleSeconds;
     _moveDirection = AIPlayer.headingVec;
+    const auto lead = beginnersLead();
+    _holdSeconds = lead && ball().prevOwner == &AIPlayer ? BeginnersBot::retakeWait(*lead) : 0;
+}
+
+void DefenceState::kickOff() {
+    if (const auto lead = beginnersLead())
+        _holdSeconds = BeginnersBot::kickOffWait(*lead);
+}
+
+bool DefenceState::isHolding() const {
+    return secondsRunning() < _holdSeconds;
 }
 
 void DefenceState::changeDefenceState(DefenceStateEnum newState) {
@@ -41,13 +53,15 @@ void DefenceState::changeDefenceState(DefenceStateEnum newState) {
 }
 
 void DefenceState::fixedUpdate() {
-    if (!isRunning() || !match().isPlaying() || AIPlayer.isFastMoving)
+    if (!isRunning() || !match().isPlaying() || AIPlayer.isFastMoving || isHolding())
         return;
     stateTimeCounter -= kFixedStep;
     if (stateTimeCounter < 0) {
         const bool urgent = rivalPlayer().rivalGoalPostDist() < kDangerDistance ||
                             distance(AIPlayer.position(), ballPosition) < kPressDistance;
-        changeDefenceState(urgent || currState == PreventingGoal ? Pressing : PreventingGoal);
+        // Against a beginner it never keeps goal, so that their shots have a way in.
+        const bool presses = urgent || currState == PreventingGoal || beginnersLead();
+        changeDefenceState(presses ? Pressing : PreventingGoal);
     }
     if (currState != IdleState)
         moveControl();
@@ -63,6 +77,8 @@ void DefenceState::moveControl() {
 }
 
 void DefenceState::execute() {
+    if (isHolding())
+        return;
     if (const auto aim = chooseAim())
         _moveDirection = *aim - AIPlayer.position();
     powerupControl({SmallGoalPost, InvisiblePlayers, FakePlayers, FreezePlayer, ExtraTime});
@@ -100,7 +116,8 @@ void DefenceState::actionToBall() const {
 }
 
 void DefenceState::slide() const {
-    if (!AIPlayer.disableMoving && secondsRunning() >= kSlideDelay)
+    const auto lead = beginnersLead();
+    if (!AIPlayer.disableMoving && secondsRunning() >= (lead ? BeginnersBot::slideDelay(*lead) : kSlideDelay))
         AIPlayer.tackle();
 }
 

@@ -14,6 +14,8 @@ public:
     DefenceStateEnum currState = DefenceStateEnum::IdleState;
 
     void start() override;
+    /// Play has begun from the kick-off spot: against a beginner the bot lets them get going first.
+    void kickOff();
     void fixedUpdate();
 
 private:
@@ -23,12 +25,15 @@ private:
     std::optional<Vec2> chooseAim() const;
     void actionToBall() const;
     void slide() const;
+    bool isHolding() const;
 
     float stateTimeCounter = 0;
     /// How far short of the rival the bot stands when it falls back.
     float _distToRival = 0;
     /// The bot keeps walking this way, past its aim, until it thinks of another.
     Vec2 _moveDirection;
+    /// From a kick-off, or once it has lost the ball, the bot stands still this long.
+    float _holdSeconds = 0;
 };
 
 } // namespace spotkick::AI

@@ -284,7 +284,12 @@ void Player::onMatchStateChanged(MatchStateEnum newState) {
         if (team->isAITeam)
             defenceState.tryToTalk();
         return lookAt(rivalGoalSpot->localPosition);
-    case MatchStateEnum::PLAYING: targetPos = position(); return chooseBotState();
+    case MatchStateEnum::PLAYING:
+        targetPos = position();
+        chooseBotState();
+        if (team->isAITeam)
+            defenceState.kickOff();
+        return;
     case MatchStateEnum::GOAL:
         if (isBoosting())
             activateBoost(false);
