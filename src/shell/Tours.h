@@ -13,6 +13,9 @@ public:
     /// Whether the tour of that id, such as "AvatarUpgradeSequence", could start now.
     static bool isAvailable(std::string_view id) { return exists() && instance().canStart(id); }
 
+    /// Whether the tour of that id has run to its end. Without tours, every one has.
+    static bool isFinished(std::string_view id) { return !exists() || instance().hasFinished(id); }
+
     /// Starts the first tour that is available, unless one runs or the level-up panel shows.
     static void checkAndStartTutorial() {
         if (exists())

@@ -6,6 +6,7 @@
 #include "match/view/MatchScreen.h"
 #include "online/ServerConnector.h"
 #include "screens/collection/chests/ChestSlotActions.h"
+#include "screens/home/levels/LevelupPanel.h"
 #include "shell/Tours.h"
 #include "tests/support/Scenario.h"
 #include "tutorial/tours/Focus.h"
@@ -370,6 +371,26 @@ TEST_P(FirstWinTour, TheBagTourRunsOnceTheLevelUpIsClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkippedOrClaimed, FirstWinTour, testing::Bool());
+
+TEST_F(TourScenario, ANewcomerWhoHurriesOnIsStillShownTheBagOfTheFirstWin) {
+    startWithout("ChestOpenSequence");
+    editPlayer([](Account account) { account.grant({.fans = account.catalogue().levels[1].fans}); });
+    tap("levelupPanel/skipBtn");
+    tap("buttons/playBtn");
+    tap("Season/startBtn");
+    waitUntil([] { return MatchScreen::current() && MatchScreen::current()->match().isPlaying(); });
+    game::Match& match = MatchScreen::current()->match();
+    match.teamAScore = 2;
+    match.remainingTime = 0;
+    waitFor("resultPanel", 40);
+    EXPECT_FALSE(isShown("resultPanel/nextBtn"));
+
+    ASSERT_TRUE(stepUntil([] { return isShown("resultPanel/nextBtn"); }, 30));
+    ASSERT_FALSE(LevelupPanel::showing());
+    ASSERT_TRUE(stepUntil([] { return Tours::isRunning(); }, 5));
+    EXPECT_EQ(followTour(), 5);
+    EXPECT_TRUE(hasCompleted("ChestOpenSequence"));
+}
 
 TEST_F(TourScenario, AFailedRequestEndsTheTourThatWaitsForIt) {
     startWithout("LevelRewardSequence");

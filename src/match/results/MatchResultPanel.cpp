@@ -68,6 +68,10 @@ void MatchResultPanel::start() {
     rivalTeamPanel->avatar->playAnim(poseAfter(outcome(), MatchOutcome::Lost), Playback::Loop);
     noChest->setActive(outcome() != MatchOutcome::Win);
     leaveBtn->setActive(false);
+    // A newcomer who has not yet been shown a bag stays until this match's bag shows, so that its tour can run.
+    const bool mayHurryOn = shell::Tours::isFinished("ChestOpenSequence");
+    nextBtn->setActive(mayHurryOn);
+    playAgainBtn->setActive(mayHurryOn);
     connectButtons();
 
     reward = shell::SeasonManager::getSeasonMatchReward().matchReward(outcome(), match().getMyTeam().score());
@@ -134,7 +138,7 @@ void MatchResultPanel::offerNextSteps() {
     doubleGoldBtn->setActive(reward.golds > 0);
     if (ownTeam().level > match().gameStateAtWhistle.teamInfo.level && !match().isTestMatch)
         shell::LevelManager::instance().showLevelUpPanel(ownTeam().level);
-    leaveBtn->setActive(true);
+    showWaysOn();
     chestControl();
     DataProxy::instance().onGameStateSaved.connect(*this, &MatchResultPanel::chestControl);
     notifPromptControl();
@@ -144,10 +148,15 @@ void MatchResultPanel::offerNextSteps() {
 void MatchResultPanel::reportUnsaved() {
     log::warning("MatchResultPanel the back end has not saved the match of room {}", match().roomName);
     reward = {};
-    leaveBtn->setActive(true);
+    showWaysOn();
     doubleGoldBtn->setActive(false);
     chestSlot->setActive(false);
     showAlert(Translate("MATCH_NOT_SAVED"));
+}
+
+void MatchResultPanel::showWaysOn() {
+    for (Button* button : std::initializer_list<Button*>{leaveBtn.get(), nextBtn.get(), playAgainBtn.get()})
+        button->setActive(true);
 }
 
 void MatchResultPanel::chestControl() {

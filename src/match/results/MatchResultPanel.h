@@ -25,6 +25,7 @@ private:
     /// Gives the seconds that its icons take.
     float countUp(ResourceEffect& effect, Text& text, int amount);
     void offerNextSteps();
+    void showWaysOn();
     void chestControl();
     /// Starts the bag's tour once nothing covers the panel: not a popup, another tour or the level-up of this win.
     void offerTour();
